@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -17,6 +16,7 @@
 #include "pos/regras/desconto_caixa.h"
 #include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/grade_itens_venda.h"
 #include "pos/telas/passos_venda.h"
 #include "schema/carga_configuracao.h"
 #include "shared/dados/configuracao.h"
@@ -44,12 +44,12 @@ int vendaCorTema() {
 
 // The item of another company: the note picture at the top-left corner of
 // its number, the number beside it in black on white.
-class DesenhoDaVenda : public QStyledItemDelegate {
+class DesenhoDaVenda : public TDesenhoCelulasItens {
 public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using TDesenhoCelulasItens::TDesenhoCelulasItens;
   void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
     if (indice.column() != 0 || !indice.data(TBalcao::PapelOutraEmpresa).toBool()) {
-      QStyledItemDelegate::paint(pintor, opcao, indice);
+      TDesenhoCelulasItens::paint(pintor, opcao, indice);
       return;
     }
     pintor->save();

@@ -1,14 +1,93 @@
 #include "pos/telas/grade_itens_venda.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "shared/registro_editavel.h"
+
+void TDesenhoCelulasItens::paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const {
+  QStyleOptionViewItem o = opcao;
+  initStyleOption(&o, indice);
+  const QWidget* grade = o.widget;
+  QStyle* estilo = grade ? grade->style() : QApplication::style();
+  constexpr QStyle::State kDoEstilo =
+      QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing | QStyle::State_MouseOver;
+  constexpr QStyleOptionViewItem::ViewItemFeatures kComplementos =
+      QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+  const Qt::Alignment vertical = o.displayAlignment & Qt::AlignVertical_Mask;
+  const bool simples = !(o.state & kDoEstilo) && !(o.features & kComplementos) &&
+                       (vertical == Qt::AlignTop || vertical == Qt::AlignBottom || vertical == Qt::AlignVCenter) &&
+                       !o.text.contains(QLatin1Char('\n')) && !o.text.contains(QChar::LineSeparator);
+  const auto peloEstilo = [&] { estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, grade); };
+  if (!simples) return peloEstilo();
+  const int margem = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 1;
+  const QRect area = o.rect.adjusted(margem, 0, -margem, 0);
+  QTextOption opcaoTexto;
+  opcaoTexto.setWrapMode(o.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap : QTextOption::ManualWrap);
+  opcaoTexto.setTextDirection(o.direction);
+  opcaoTexto.setAlignment(QStyle::visualAlignment(o.direction, o.displayAlignment));
+  // The text laid out on one line, its glyphs kept for the drawing; a text
+  // too wide for the cell elided first, as the style elides it.
+  std::optional<QTextLayout> leiaute;
+  qreal altura = 0;
+  const auto dispor = [&](const QString& texto) {
+    leiaute.emplace(texto, o.font);
+    leiaute->setTextOption(opcaoTexto);
+    leiaute->setCacheEnabled(true);
+    leiaute->beginLayout();
+    QTextLine linha = leiaute->createLine();
+    linha.setLineWidth(area.width());
+    linha.setPosition(QPointF(0, 0));
+    altura = linha.height();
+    // One line, of whole pixels' height (the style places such a line on a
+    // whole pixel), as high as the cell at most.
+    const bool umaLinha = altura <= area.height() && altura == qFloor(altura) && !leiaute->createLine().isValid();
+    leiaute->endLayout();
+    return umaLinha ? linha.naturalTextWidth() : qreal(-1);
+  };
+  if (!o.text.isEmpty()) {
+    qreal largura = dispor(o.text);
+    if (largura > area.width() && o.textElideMode != Qt::ElideNone) {
+      // The style places the elided text by the whole text's height.
+      const qreal inteira = altura;
+      largura = dispor(QFontMetrics(o.font).elidedText(o.text, o.textElideMode, area.width()));
+      if (altura != inteira) largura = -1;
+    }
+    // Wrapped, or wider than the cell: the style's own drawing.
+    if (largura < 0 || largura > area.width()) return peloEstilo();
+  }
+  // Clipped to the cell, the background, then the text in the palette's
+  // colour for the grid's state, as the style draws them.
+  pintor->save();
+  pintor->setClipRect(o.rect);
+  if (o.backgroundBrush.style() != Qt::NoBrush) {
+    const QPointF origem = pintor->brushOrigin();
+    pintor->setBrushOrigin(o.rect.topLeft());
+    pintor->fillRect(o.rect, o.backgroundBrush);
+    pintor->setBrushOrigin(origem);
+  }
+  if (!o.text.isEmpty()) {
+    QPalette::ColorGroup grupo = o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (grupo == QPalette::Normal && !(o.state & QStyle::State_Active)) grupo = QPalette::Inactive;
+    pintor->setPen(o.palette.color(grupo, QPalette::Text));
+    const int h = int(altura);
+    const int y = vertical == Qt::AlignTop      ? area.top()
+                  : vertical == Qt::AlignBottom ? area.bottom() + 1 - h
+                                                : area.top() + (area.height() - h) / 2;
+    leiaute->draw(pintor, QPointF(area.x(), y));
+  }
+  pintor->restore();
+}
 
 bool TextoCabeNaColuna(const QFont& fonte, const QString& texto, int margem, int largura) {
   const int livre = largura + 1 - 2 * margem;
@@ -171,6 +250,7 @@ TGradeItensVenda::TGradeItensVenda(int linhas, int colunas, QWidget* pai) : QTab
 
 void TGradeItensVenda::ligar() {
   setHorizontalHeader(new TTitulosGradeItens(this));
+  setItemDelegate(new TDesenhoCelulasItens(this));
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   QAbstractItemModel* m = model();
   connect(m, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int primeira, int) {

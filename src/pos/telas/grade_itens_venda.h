@@ -4,6 +4,7 @@
 
 #include <QBitArray>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QtGlobal>
 #include <algorithm>
@@ -35,6 +36,22 @@ private:
   QBitArray marcas() const;
   mutable QSize m_dica;
   QBitArray m_marcas;
+};
+
+// How the item grids draw a cell. A cell of plain text on one line (no
+// check box, no picture, not selected, focused, edited or under the mouse)
+// is drawn as the style draws it, pixel for pixel, with its text laid out
+// once and its glyphs kept for the drawing; the style lays it out three
+// times (for its size, its elision and its drawing) and shapes it again to
+// draw it. A text too wide is elided as the style elides it. Any other
+// cell, a text the wrapping breaks into lines among them, is drawn by the
+// style. A style sheet over such a grid styles only its selected or focused
+// items (as the screens' sheets do). The item grid draws its cells by it;
+// the screens that draw some cells their own way derive from it.
+class TDesenhoCelulasItens : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
 };
 
 // The grid of a sale's items. A line posted, changed or taken out repaints

@@ -2,12 +2,15 @@
 // repaints its line and those under it, never the lines above, and the
 // screen then shows what a whole repaint shows; brought up to the rows held,
 // it fills only the lines the rows' changes since touched.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QStyledItemDelegate>
+#include <set>
 
 #include "pos/telas/grade_itens_venda.h"
 #include "celulas_pintadas_teste.h"
@@ -249,4 +252,126 @@ TEST(GradeItensVenda, TextoCabeNaColunaComoMedidoAoDesenhar) {
           EXPECT_EQ(TextoCabeNaColuna(fonte, texto, margem, largura), medida + 2 * margem <= largura + 1)
               << texto.toStdString() << " " << fonte.toString().toStdString() << " " << largura;
       }
+}
+
+namespace {
+
+// A grid of the cells a sale shows, drawn by `desenho`, as the screen shows
+// it (window active or not).
+QImage DesenhoDaGrade(QTableWidget& g, QAbstractItemDelegate* desenho) {
+  QAbstractItemDelegate* antes = g.itemDelegate();
+  g.setItemDelegate(desenho);
+  g.viewport()->repaint();
+  const QImage imagem = g.viewport()->grab().toImage();
+  g.setItemDelegate(antes);
+  return imagem;
+}
+
+}  // namespace
+
+// The item grids' cells are drawn as the style draws them, pixel for pixel,
+// whatever they hold: texts that fit, elided or wrapped, of two lines, in
+// Hebrew and of other scripts, in each alignment and in columns of three
+// widths, in the fonts and colours of a sale's lines (a cancelled line in
+// italics struck through), selected, focused, under the register's and the
+// counter's style sheets, in a disabled grid, right to left, its window
+// active or not.
+TEST(GradeItensVenda, CelulasDesenhadasComoOEstiloAsDesenha) {
+  const QString textos[] = {
+      QString(),
+      QStringLiteral("1"),
+      QStringLiteral("PARAFUSO SEXTAVADO 1/4"),
+      QStringLiteral("Ação café pão Ç"),
+      QStringLiteral("GASOLINA COMUM ADITIVADA PETROBRAS PODIUM 95 OCTANAS"),
+      QStringLiteral("1.234,56"),
+      QStringLiteral("0,00"),
+      QStringLiteral("78912345678951234"),
+      QStringLiteral("duas\nlinhas"),
+      QStringLiteral("שלום עולם"),
+      QStringLiteral("Кофе ☕ 咖啡"),
+  };
+  QFont negrito = QApplication::font();
+  negrito.setBold(true);
+  QFont cancelado = negrito;
+  cancelado.setItalic(true);
+  cancelado.setStrikeOut(true);
+  QFont grande = negrito;
+  grande.setPointSize(16);
+  const QFont fontes[] = {QFont(), negrito, cancelado, grande};
+  const Qt::Alignment alinhamentos[] = {
+      Qt::AlignLeft | Qt::AlignVCenter,
+      Qt::AlignRight | Qt::AlignVCenter,
+      Qt::AlignHCenter | Qt::AlignVCenter,
+      Qt::AlignLeft | Qt::AlignTop,
+      Qt::AlignRight | Qt::AlignBottom,
+      Qt::AlignCenter,
+      Qt::AlignRight,
+      Qt::AlignLeading | Qt::AlignVCenter,
+  };
+  // Each alignment in a wide column, a narrow one and one a figure barely
+  // fits.
+  const int larguras[] = {260, 70, 30};
+  const int kLargas = int(std::size(larguras));
+  const int colunas = int(std::size(alinhamentos)) * kLargas;
+  QTableWidget g(int(std::size(textos) * std::size(fontes)), colunas);
+  for (int c = 0; c < colunas; ++c) g.setColumnWidth(c, larguras[c % kLargas]);
+  for (int r = 0; r < g.rowCount(); ++r) {
+    const QFont& fonte = fontes[r % std::size(fontes)];
+    for (int c = 0; c < colunas; ++c) {
+      auto* item = new QTableWidgetItem(textos[r / std::size(fontes)]);
+      item->setTextAlignment(alinhamentos[c / kLargas]);
+      if (!(fonte == QFont())) item->setFont(fonte);
+      // Lines on the theme's colours, on the grid's own, and one with only
+      // its letters coloured.
+      if (r % 3 == 0) {
+        item->setBackground(r % 2 ? QColor(0, 0, 215) : QColor(0x57, 0x57, 0x57));
+        item->setForeground(r % 2 ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0));
+      } else if (r % 3 == 1) {
+        item->setForeground(QColor(0, 255, 0));
+      }
+      g.setItem(r, c, item);
+    }
+  }
+  g.setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Every cell in view.
+  g.resize(g.verticalHeader()->sizeHint().width() + g.horizontalHeader()->length() + 2 * g.frameWidth(),
+           g.horizontalHeader()->sizeHint().height() + g.verticalHeader()->length() + 2 * g.frameWidth());
+  g.show();
+  QApplication::processEvents();
+  // Another window, made the active one when the grid's is not.
+  QWidget outra;
+  outra.setGeometry(g.geometry().right() + 10, 0, 100, 100);
+  outra.show();
+  QStyledItemDelegate doEstilo;
+  TDesenhoCelulasItens desenho;
+  const QString folhas[] = {
+      QString(),
+      QStringLiteral("QTableWidget::item:selected { background-color: yellow; color: black; }"),
+      QStringLiteral("QTableWidget { selection-background-color: #FFFF00; selection-color: black; }"),
+  };
+  for (const QString& folha : folhas)
+    for (const bool habilitada : {true, false})
+      for (const Qt::LayoutDirection direcao : {Qt::LeftToRight, Qt::RightToLeft})
+        for (const bool ativa : {true, false}) {
+          SCOPED_TRACE(folha.toStdString());
+          SCOPED_TRACE(testing::Message() << habilitada << " " << direcao << " " << ativa);
+          g.setStyleSheet(folha);
+          g.setEnabled(habilitada);
+          g.setLayoutDirection(direcao);
+          QWidget* janela = ativa ? static_cast<QWidget*>(&g) : &outra;
+          janela->activateWindow();
+          g.setFocus();
+          g.setCurrentCell(5, 3);
+          QApplication::processEvents();
+          ASSERT_EQ(g.isActiveWindow(), ativa);
+          const QImage esperado = DesenhoDaGrade(g, &doEstilo);
+          const QImage desenhado = DesenhoDaGrade(g, &desenho);
+          ASSERT_EQ(esperado.size(), desenhado.size());
+          // The cells (line, column) drawn otherwise.
+          std::set<std::pair<int, int>> diferentes;
+          for (int y = 0; y < esperado.height(); ++y)
+            for (int x = 0; x < esperado.width(); ++x)
+              if (esperado.pixel(x, y) != desenhado.pixel(x, y)) diferentes.insert({g.rowAt(y), g.columnAt(x)});
+          EXPECT_THAT(diferentes, testing::IsEmpty());
+        }
 }
