@@ -6,11 +6,15 @@
 
 namespace {
 
-QStringList colunasArquivo(TConexao& c, const QString& tabela) {
+QStringList colunasArquivo(TConexao& c, const QString& tabela, TColunasArquivo* lidas) {
+  if (lidas)
+    if (const auto l = lidas->find(tabela); l != lidas->end()) return l->second;
   TConsulta q(&c);
   q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" limit 0"));
   q.Open();
-  return q.FieldNames();
+  const QStringList nomes = q.FieldNames();
+  if (lidas) (*lidas)[tabela] = nomes;
+  return nomes;
 }
 
 }  // namespace
@@ -45,7 +49,8 @@ std::vector<std::pair<QDate, qint64>> LinhasPorDia(TConexao& c, const TPlanoArqu
 }
 
 std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArquivo& plano,
-                                          const std::function<void(const TPassoArquivo&)>& aoPasso) {
+                                          const std::function<void(const TPassoArquivo&)>& aoPasso,
+                                          TColunasArquivo* colunasLidas) {
   TConexao& c = escrita.Conexao();
   std::vector<quint64> movidas;
   for (const TPassoArquivo& passo : plano.Passos) {
@@ -60,8 +65,8 @@ std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArqu
       continue;
     }
     if (aoPasso) aoPasso(passo);
-    const QStringList destino = colunasArquivo(c, passo.Destino);
-    const QString colunas = ColunasDeCopia(destino, colunasArquivo(c, passo.Origem), passo.Tolerante);
+    const QStringList destino = colunasArquivo(c, passo.Destino, colunasLidas);
+    const QString colunas = ColunasDeCopia(destino, colunasArquivo(c, passo.Origem, colunasLidas), passo.Tolerante);
     QStringList alvo;
     for (const QString& d : destino) alvo << d.toLower();
     // The copy reads the rows chosen under shared locks (repeatable read),
@@ -98,16 +103,18 @@ TResultadoArquivo ArquivarPorFatias(const QDate& inicio, const QDate& fim,
       fatias = FatiasDoPeriodo(inicio, fim, LinhasPorDia(escrita.Conexao(), plano(inicio, fim)), limite);
     });
     r.Fatias = int(fatias.size());
+    // The tables' columns, read at the first slice that moves rows of them.
+    TColunasArquivo colunas;
     for (const TFatiaArquivo& fatia : fatias) {
       const TPlanoArquivo p = plano(fatia.Inicio, fatia.Fim);
       const QString lote = QStringLiteral("Lote %1/%2 - ").arg(r.Movidas + 1).arg(r.Fatias);
       quint64 linhas = 0;
       RepetirEscrita([&](EscritaRede& escrita) {
         linhas = 0;
-        for (quint64 n : ExecutarArquivamento(escrita, p, [&](const TPassoArquivo& passo) {
-               if (aviso) aviso(lote + passo.Aviso);
-             }))
-          linhas += n;
+        const auto avisar = [&](const TPassoArquivo& passo) {
+          if (aviso) aviso(lote + passo.Aviso);
+        };
+        for (quint64 n : ExecutarArquivamento(escrita, p, avisar, &colunas)) linhas += n;
       });
       r.Linhas += linhas;
       ++r.Movidas;

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <utility>
+#include <map>
 #include <vector>
 
 class EscritaRede;
@@ -27,11 +28,17 @@ QString ColunasDeCopia(const QStringList& destino, const QStringList& origem, bo
 // have a date of their own (read on `c`).
 std::vector<std::pair<QDate, qint64>> LinhasPorDia(TConexao& c, const TPlanoArquivo& plano);
 
+// Each table's columns as a move read them, by table: the slices of one
+// move read them once.
+using TColunasArquivo = std::map<QString, QStringList>;
+
 // One slice's plan moved within `escrita`; `aoPasso` hears of each step
 // that has rows before it runs (a step without rows is not run at all).
-// The rows each step moved.
+// The tables' columns are taken from `colunas` where given and read there
+// otherwise. The rows each step moved.
 std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArquivo& plano,
-                                          const std::function<void(const TPassoArquivo&)>& aoPasso = {});
+                                          const std::function<void(const TPassoArquivo&)>& aoPasso = {},
+                                          TColunasArquivo* colunas = nullptr);
 
 // About this many source rows are moved in one write.
 constexpr qint64 kLinhasPorFatia = 10000;

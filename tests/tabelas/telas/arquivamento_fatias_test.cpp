@@ -22,6 +22,24 @@ protected:
     AposFatiaArquivada() = nullptr;
     TesteEditorTabelas::TearDown();
   }
+  // 31 days of January of 40 paid titles each.
+  void TitulosPagosDeJaneiro() {
+    TGenericoDb db;
+    db.CriaRecPag();
+    db.CriaHstConta();
+    Sql("insert into recpag (documento,tipo,datapagamento) select concat('D',seq),3,"
+        "date_add('2024-01-01', interval seq mod 31 day) from seq_1_to_1240",
+        Nome());
+  }
+  // January's paid titles moved to the history in slices of 200 rows.
+  static TResultadoArquivo MoverTitulosDeJaneiro(const std::function<void(const QString&)>& aviso = {}) {
+    return ArquivarPorFatias(
+        QDate(2024, 1, 1), QDate(2024, 1, 31),
+        [](const QDate& de, const QDate& ate) {
+          return PlanoArquivamento(PaginaArquivo::Financeiro, false, {"Contas Pagas"}, de, ate, QString());
+        },
+        aviso, 200);
+  }
   // Runs the window's "&Siga" on a page with the kinds ticked, answering
   // SIM; true when the window closed.
   bool Mover(const QString& legenda, int pagina, const QStringList& marcados, const QString& inicio,
@@ -156,14 +174,34 @@ TEST_F(ArquivamentoFatias, AgendaETratamentosRegistradosNoLog) {
   EXPECT_TRUE(Roteiro.Mostrou("Arquivamento de Tratamento Concluído com Sucesso!!!"));
 }
 
+// A move of many slices reads each table's columns once, at its first
+// slice, and each slice then sends only its own statements: whether its
+// rows are there, their copy and their removal, in a transaction of its own.
+TEST_F(ArquivamentoFatias, ColunasLidasUmaVezEmTodasAsFatias) {
+  TitulosPagosDeJaneiro();
+  // The statements sent, by their beginnings.
+  const QByteArray inicios[] = {"select * from recpag limit 0", "select * from hstconta limit 0",
+                                "insert into hstconta (", "delete from recpag ", "select 1 from recpag "};
+  std::map<QByteArray, int> enviados;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+    for (const QByteArray& inicio : inicios)
+      if (sql.startsWith(inicio)) ++enviados[inicio];
+  };
+  const TResultadoArquivo r = MoverTitulosDeJaneiro();
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_TRUE(r.Erro.isEmpty()) << r.Erro.toStdString();
+  EXPECT_EQ(r.Fatias, 7);
+  EXPECT_EQ(enviados["select * from recpag limit 0"], 1);
+  EXPECT_EQ(enviados["select * from hstconta limit 0"], 1);
+  EXPECT_EQ(enviados["insert into hstconta ("], 7);
+  EXPECT_EQ(enviados["delete from recpag "], 7);
+  EXPECT_EQ(enviados["select 1 from recpag "], 7);
+  EXPECT_EQ(Rede("select count(*) from recpag"), "0");
+  EXPECT_EQ(Rede("select concat(count(*),'/',count(distinct documento)) from hstconta"), "1240/1240");
+}
+
 TEST_F(ArquivamentoFatias, ConexaoMortaNoMeioDeUmaFatiaEMovidaDeNovo) {
-  TGenericoDb db;
-  db.CriaRecPag();
-  db.CriaHstConta();
-  // 31 days of 40 paid titles each.
-  Sql("insert into recpag (documento,tipo,datapagamento) select concat('D',seq),3,"
-      "date_add('2024-01-01', interval seq mod 31 day) from seq_1_to_1240",
-      Nome());
+  TitulosPagosDeJaneiro();
   // The third slice's removal is sent on a connection killed from outside.
   st_mysql* conexao = nullptr;
   bool matar = false;
@@ -179,14 +217,7 @@ TEST_F(ArquivamentoFatias, ConexaoMortaNoMeioDeUmaFatiaEMovidaDeNovo) {
     DerrubarConexao(conexao, Proceda->VarnelRede);
   };
   QStringList avisos;
-  const auto mover = [&] {
-    return ArquivarPorFatias(
-        QDate(2024, 1, 1), QDate(2024, 1, 31),
-        [](const QDate& de, const QDate& ate) {
-          return PlanoArquivamento(PaginaArquivo::Financeiro, false, {"Contas Pagas"}, de, ate, QString());
-        },
-        [&avisos](const QString& aviso) { avisos << aviso; }, 200);
-  };
+  const auto mover = [&] { return MoverTitulosDeJaneiro([&avisos](const QString& aviso) { avisos << aviso; }); };
   const TResultadoArquivo cortada = mover();
   EXPECT_FALSE(cortada.Erro.isEmpty());
   EXPECT_EQ(cortada.Movidas, 2);
