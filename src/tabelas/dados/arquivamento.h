@@ -9,8 +9,8 @@
 #include <QDate>
 #include <QStringList>
 #include <functional>
-#include <utility>
 #include <map>
+#include <utility>
 #include <vector>
 
 class EscritaRede;
@@ -34,8 +34,8 @@ using TColunasArquivo = std::map<QString, QStringList>;
 
 // One slice's plan moved within `escrita`; `aoPasso` hears of each step
 // that has rows before it runs (a step without rows is not run at all).
-// The tables' columns are taken from `colunas` where given and read there
-// otherwise. The rows each step moved.
+// A table's columns are taken from `colunas` when it holds them; read
+// otherwise, and kept there when it is given. The rows each step moved.
 std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArquivo& plano,
                                           const std::function<void(const TPassoArquivo&)>& aoPasso = {},
                                           TColunasArquivo* colunas = nullptr);
