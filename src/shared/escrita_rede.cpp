@@ -47,6 +47,15 @@ quint64 EscritaRede::Executar(const QString& sql) { return Executar(sql, TCarimb
 
 quint64 EscritaRede::Executar(const QString& sql, const TCarimboFiscal& carimbo) {
   if (m_externa) return m_externa->Executar(sql, carimbo);
+  return executar(sql, carimbo, true);
+}
+
+quint64 EscritaRede::ExecutarSeMudou(const QString& sql) {
+  if (m_externa) return m_externa->ExecutarSeMudou(sql);
+  return executar(sql, TCarimboFiscal(), false);
+}
+
+quint64 EscritaRede::executar(const QString& sql, const TCarimboFiscal& carimbo, bool semLinhasNaFila) {
   if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
   QString antes, depois;
   quint64 afetadas = 0;
@@ -64,6 +73,7 @@ quint64 EscritaRede::Executar(const QString& sql, const TCarimboFiscal& carimbo)
   } catch (const ErroBanco& e) {
     falhou(sql, e);
   }
+  if (afetadas == 0 && !semLinhasNaFila) return 0;
   if (!antes.isEmpty()) m_transacao->Reter(antes);
   m_transacao->Reter(sql);
   if (!depois.isEmpty()) m_transacao->Reter(depois);

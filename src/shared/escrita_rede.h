@@ -56,6 +56,10 @@ public:
   // throws as a failed statement does.
   quint64 Executar(const QString& sql, const TCarimboFiscal& carimbo);
   quint64 Executar(TConsulta& comando, const TCarimboFiscal& carimbo);
+  // A statement run as `Executar` runs it, queued for replication only when
+  // it changed rows: a copy or a removal that found nothing leaves the
+  // other servers nothing to run.
+  quint64 ExecutarSeMudou(const QString& sql);
   // An insert run as `Executar` runs it, the rows it wrote put into
   // `linhas` as the table holds them (its answer, "returning *"), so that no
   // read after it is needed; the replication queue gets the statement
@@ -114,6 +118,9 @@ private:
   // A statement (or stamp) that failed: the transaction undone, the failure
   // logged through the hub, and `erro` thrown on. Only from its handler.
   [[noreturn]] void falhou(const QString& comando, const ErroBanco& erro);
+  // `Executar`'s own run; a statement that changed no rows is queued only
+  // when `semLinhasNaFila`.
+  quint64 executar(const QString& sql, const TCarimboFiscal& carimbo, bool semLinhasNaFila);
 };
 
 // One statement of a write, as a data class is given it by its caller:

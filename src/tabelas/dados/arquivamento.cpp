@@ -55,14 +55,15 @@ std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArqu
   std::vector<quint64> movidas;
   for (const TPassoArquivo& passo : plano.Passos) {
     const QString& condicao = passo.Condicao.isEmpty() ? plano.Condicao : passo.Condicao;
-    // A table without rows under the condition is not written to at all.
-    TConsulta existe(&c);
-    existe.SetSQL(QStringLiteral("select 1 from ") + passo.Origem + QStringLiteral(" where ") + condicao +
-                  QStringLiteral(" limit 1"));
-    existe.Open();
-    if (existe.IsEmpty()) {
-      movidas.push_back(0);
-      continue;
+    if (passo.SoComLinhas) {
+      TConsulta existe(&c);
+      existe.SetSQL(QStringLiteral("select 1 from ") + passo.Origem + QStringLiteral(" where ") + condicao +
+                    QStringLiteral(" limit 1"));
+      existe.Open();
+      if (existe.IsEmpty()) {
+        movidas.push_back(0);
+        continue;
+      }
     }
     if (aoPasso) aoPasso(passo);
     const QStringList destino = colunasArquivo(c, passo.Destino, colunasLidas);
@@ -72,11 +73,16 @@ std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArqu
     // The copy reads the rows chosen under shared locks (repeatable read),
     // so none of them changes or leaves, and none joins them, before the
     // removal; the two counts are compared all the same, and a difference
-    // undoes the whole slice.
-    const quint64 copiadas = escrita.Executar(QStringLiteral("insert into ") + passo.Destino + QStringLiteral(" (") +
-                                              alvo.join(QLatin1Char(',')) + QStringLiteral(") select ") + colunas +
-                                              QStringLiteral(" from ") + passo.Origem + QStringLiteral(" where ") +
-                                              condicao);
+    // undoes the whole slice. A step that finds no rows is done: it sends
+    // no removal, and the other servers are given neither statement.
+    const quint64 copiadas =
+        escrita.ExecutarSeMudou(QStringLiteral("insert into ") + passo.Destino + QStringLiteral(" (") +
+                                alvo.join(QLatin1Char(',')) + QStringLiteral(") select ") + colunas +
+                                QStringLiteral(" from ") + passo.Origem + QStringLiteral(" where ") + condicao);
+    if (copiadas == 0) {
+      movidas.push_back(0);
+      continue;
+    }
     const quint64 removidas =
         escrita.Executar(QStringLiteral("delete from ") + passo.Origem + QStringLiteral(" where ") + condicao);
     if (copiadas != removidas)

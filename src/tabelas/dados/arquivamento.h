@@ -33,7 +33,9 @@ std::vector<std::pair<QDate, qint64>> LinhasPorDia(TConexao& c, const TPlanoArqu
 using TColunasArquivo = std::map<QString, QStringList>;
 
 // One slice's plan moved within `escrita`; `aoPasso` hears of each step
-// that has rows before it runs (a step without rows is not run at all).
+// before it runs (of a step `SoComLinhas`, only when it has rows). A step
+// whose copy finds no rows sends no removal and queues nothing for
+// replication.
 // A table's columns are taken from `colunas` when it holds them; read
 // otherwise, and kept there when it is given. The rows each step moved.
 std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArquivo& plano,

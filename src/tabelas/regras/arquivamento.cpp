@@ -270,6 +270,7 @@ TPlanoArquivo planoArquivamento(PaginaArquivo pagina, bool trazer, const QString
                 dias[k], "agnhst", trazer);
           p.Passos.back().Condicao =
               trazer ? naAgenda + QStringLiteral(" and dayofweek(data)=") + QString::number(k + 1) : naAgenda;
+          p.Passos.back().SoComLinhas = !trazer;
         }
         p.Condicao = naAgenda;
         if (trazer)

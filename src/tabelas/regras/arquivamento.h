@@ -27,6 +27,10 @@ struct TPassoArquivo {
   // A column the source lacks is filled with an empty text (documents
   // archived under an older layout coming back); otherwise the copy fails.
   bool Tolerante = false;
+  // The source is asked first whether it holds rows under the condition,
+  // and the step (its notice with it) is left out when it holds none: the
+  // agenda's weekday tables on their way to the history.
+  bool SoComLinhas = false;
 };
 
 // One part of a move as the event log and the user are told of it: its

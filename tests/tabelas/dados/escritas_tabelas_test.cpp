@@ -107,14 +107,34 @@ protected:
     return V(QString("select group_concat(concat(documento,':',format(valorreal,2)) order by documento) from %1")
                  .arg(tabela));
   }
-  std::vector<quint64> Mover(bool trazer, const QStringList& marcados) {
+  // Moves the month's kinds ticked; `fila` receives what the write queued
+  // for the other servers.
+  std::vector<quint64> Mover(bool trazer, const QStringList& marcados, int mes = 1, QStringList* fila = nullptr) {
     EscritaRede escrita;
-    const auto movidas = ExecutarArquivamento(
-        escrita, PlanoArquivamento(PaginaArquivo::Financeiro, trazer, marcados, {2026, 1, 1}, {2026, 1, 31}, "LOJA"));
+    const auto movidas = ExecutarArquivamento(escrita, PlanoArquivamento(PaginaArquivo::Financeiro, trazer, marcados,
+                                                                         {2026, mes, 1}, {2026, mes, 28}, "LOJA"));
+    if (fila) *fila = escrita.Escritos();
     escrita.Confirmar();
     return movidas;
   }
 };
+
+// The other servers are given a step's copy and removal when it moved
+// rows, and nothing when it found none.
+TEST_F(ArquivamentoContas, SoOQueMoveuVaiParaOsOutrosServidores) {
+  const struct {
+    int Mes;
+    quint64 Movidas;
+    QStringList Fila;
+  } casos[] = {{3, 0, {}}, {1, 1, {"insert into hstconta (", "delete from recpag where "}}};
+  for (const auto& caso : casos) {
+    QStringList fila;
+    EXPECT_EQ(Mover(false, {"Contas Pagas"}, caso.Mes, &fila), std::vector<quint64>{caso.Movidas}) << caso.Mes;
+    ASSERT_EQ(fila.size(), caso.Fila.size()) << caso.Mes;
+    for (qsizetype i = 0; i < fila.size(); ++i) EXPECT_TRUE(fila[i].startsWith(caso.Fila[i])) << fila[i].toStdString();
+  }
+  EXPECT_EQ(Documentos("hstconta"), "A-PAGAR:40.00,P-JAN:10.00");
+}
 
 TEST_F(ArquivamentoContas, EnviaETrazDeVolta) {
   EXPECT_EQ(Mover(false, {"Contas Pagas"}), std::vector<quint64>{1});

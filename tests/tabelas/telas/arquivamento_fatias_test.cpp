@@ -175,17 +175,26 @@ TEST_F(ArquivamentoFatias, AgendaETratamentosRegistradosNoLog) {
 }
 
 // A move of many slices reads each table's columns once, at its first
-// slice, and each slice then sends only its own statements: whether its
-// rows are there, their copy and their removal, in a transaction of its own.
+// slice, and each slice then sends only its own statements: the copy and
+// the removal of its rows, in a transaction of its own.
 TEST_F(ArquivamentoFatias, ColunasLidasUmaVezEmTodasAsFatias) {
   TitulosPagosDeJaneiro();
-  // The statements sent, by their beginnings.
-  const QByteArray inicios[] = {"select * from recpag limit 0", "select * from hstconta limit 0",
-                                "insert into hstconta (", "delete from recpag ", "select 1 from recpag "};
+  // The statements sent, by their beginnings: the rows of each day, read
+  // once in a transaction of their own before the first slice, are the one
+  // select of recpag.
+  const QByteArray inicios[] = {"select * from recpag limit 0",
+                                "select * from hstconta limit 0",
+                                "insert into hstconta (",
+                                "delete from recpag ",
+                                "select date(DataPagamento)",
+                                "start transaction",
+                                "commit"};
   std::map<QByteArray, int> enviados;
+  int outros = 0;
   SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
     for (const QByteArray& inicio : inicios)
-      if (sql.startsWith(inicio)) ++enviados[inicio];
+      if (sql.startsWith(inicio)) return void(++enviados[inicio]);
+    ++outros;
   };
   const TResultadoArquivo r = MoverTitulosDeJaneiro();
   SondaDoBanco().AoEnviar = nullptr;
@@ -193,9 +202,12 @@ TEST_F(ArquivamentoFatias, ColunasLidasUmaVezEmTodasAsFatias) {
   EXPECT_EQ(r.Fatias, 7);
   EXPECT_EQ(enviados["select * from recpag limit 0"], 1);
   EXPECT_EQ(enviados["select * from hstconta limit 0"], 1);
+  EXPECT_EQ(enviados["select date(DataPagamento)"], 1);
   EXPECT_EQ(enviados["insert into hstconta ("], 7);
   EXPECT_EQ(enviados["delete from recpag "], 7);
-  EXPECT_EQ(enviados["select 1 from recpag "], 7);
+  EXPECT_EQ(enviados["start transaction"], 8);
+  EXPECT_EQ(enviados["commit"], 8);
+  EXPECT_EQ(outros, 0);
   EXPECT_EQ(Rede("select count(*) from recpag"), "0");
   EXPECT_EQ(Rede("select concat(count(*),'/',count(distinct documento)) from hstconta"), "1240/1240");
 }
