@@ -111,8 +111,10 @@ protected:
   // for the other servers.
   std::vector<quint64> Mover(bool trazer, const QStringList& marcados, int mes = 1, QStringList* fila = nullptr) {
     EscritaRede escrita;
-    const auto movidas = ExecutarArquivamento(escrita, PlanoArquivamento(PaginaArquivo::Financeiro, trazer, marcados,
-                                                                         {2026, mes, 1}, {2026, mes, 28}, "LOJA"));
+    const QDate inicio(2026, mes, 1);
+    const auto movidas =
+        ExecutarArquivamento(escrita, PlanoArquivamento(PaginaArquivo::Financeiro, trazer, marcados, inicio,
+                                                        inicio.addMonths(1).addDays(-1), "LOJA"));
     if (fila) *fila = escrita.Escritos();
     escrita.Confirmar();
     return movidas;
