@@ -182,6 +182,28 @@ TEST_F(Estrutura, DeclaracaoMudadaLevaATabelaVivaAEla) {
   }
 }
 
+// Each change alone brings the live table to its declaration: a column no
+// longer declared, one declared longer, one of a larger text type, one new;
+// a table as declared is left as it is.
+TEST_F(Estrutura, CadaMudancaSozinhaLevaATabelaVivaAEla) {
+  const auto mudar = [this](const QString& tabela, std::initializer_list<Coluna> depois) {
+    EXPECT_TRUE(Declarar(tabela, {{"Recno", "Int", ""}, {"Nome", "VarChar", "40"}, {"obs", "text", ""}}));
+    EXPECT_TRUE(Declarar(tabela, depois));
+    return ColunasVivas(tabela);
+  };
+  EXPECT_EQ(mudar("sem_obs", {{"Recno", "Int", ""}, {"Nome", "VarChar", "40"}}),
+            (QStringList{"recno int(11)", "nome varchar(40)"}));
+  EXPECT_EQ(mudar("nome_maior", {{"Recno", "Int", ""}, {"Nome", "VarChar", "60"}, {"obs", "text", ""}}),
+            (QStringList{"recno int(11)", "nome varchar(60)", "obs text"}));
+  EXPECT_EQ(mudar("obs_maior", {{"Recno", "Int", ""}, {"Nome", "VarChar", "40"}, {"obs", "mediumtext", ""}}),
+            (QStringList{"recno int(11)", "nome varchar(40)", "obs mediumtext"}));
+  EXPECT_EQ(mudar("com_email",
+                  {{"Recno", "Int", ""}, {"Nome", "VarChar", "40"}, {"obs", "text", ""}, {"email", "varchar", "80"}}),
+            (QStringList{"recno int(11)", "nome varchar(40)", "obs text", "email varchar(80)"}));
+  EXPECT_EQ(mudar("igual", {{"Recno", "Int", ""}, {"Nome", "VarChar", "40"}, {"obs", "text", ""}}),
+            (QStringList{"recno int(11)", "nome varchar(40)", "obs text"}));
+}
+
 TEST_F(Estrutura, DeclaracaoMaisLargaQueUmaPaginaInnoDbEhCriadaEAumentada) {
   // 110 texts of 60 to 169 characters: more than InnoDB keeps inline in the
   // worst case, which its strict check refuses.

@@ -770,12 +770,56 @@ bool TNucleoDados::AtualizaEstrutura(const QString& classe, const QString& tabel
   return ok;
 }
 
+namespace {
+
+// Each declared column's live one and each live column's first
+// declaration: paired in one pass where the two lists keep one order, as
+// they mostly do, and by name where they part.
+struct TColunasPareadas {
+  std::vector<const TCampoVivo*> VivoDe;
+  std::vector<const TCampoDeclarado*> DeclaradoDe;
+  // Every column on both sides paired, each of its declared size and type.
+  bool ComoDeclarada = true;
+};
+TColunasPareadas parearColunas(const TTabelaViva& viva, const std::vector<TCampoDeclarado>& campos) {
+  TColunasPareadas r{std::vector<const TCampoVivo*>(campos.size(), nullptr),
+                     std::vector<const TCampoDeclarado*>(viva.Campos.size(), nullptr)};
+  for (size_t i = 0, proximo = 0; i < campos.size(); ++i) {
+    size_t j = proximo;
+    if (j >= viva.Campos.size() || viva.Campos[j].Nome != campos[i].Nome) {
+      const TCampoVivo* achado = viva.Procurar(campos[i].Nome);
+      if (!achado) {
+        r.ComoDeclarada = false;
+        continue;
+      }
+      j = size_t(achado - viva.Campos.data());
+    }
+    const TCampoVivo& vivo = viva.Campos[j];
+    r.VivoDe[i] = &vivo;
+    if (!r.DeclaradoDe[j]) r.DeclaradoDe[j] = &campos[i];
+    proximo = j + 1;
+    if (TamanhoComparavel(campos[i].Tipo, campos[i].Tamanho) != vivo.Tamanho ||
+        TextoMaisLargo(campos[i].Tipo, vivo.Tipo))
+      r.ComoDeclarada = false;
+  }
+  if (std::find(r.DeclaradoDe.begin(), r.DeclaradoDe.end(), nullptr) != r.DeclaradoDe.end()) r.ComoDeclarada = false;
+  return r;
+}
+
+}  // namespace
+
 // Brings an existing table to the pending declaration. Additions that fail
 // are reported and make the result false; a drop or change that fails ends
 // the check with the database's error.
 bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
   TConexao& c = ZComparador;
-  const TTabelaViva viva = *tabelaViva(c, banco, t);
+  const std::vector<TCampoDeclarado>& campos = Definicoes.Campos();
+  // A table as declared, as nearly every table is, is left as it is; only a
+  // table to change takes a copy of what the run read of it, which a change
+  // may read again while the copy is walked.
+  const TTabelaViva* lida = tabelaViva(c, banco, t);
+  if (parearColunas(*lida, campos).ComoDeclarada) return true;
+  const TTabelaViva viva = *lida;
   const bool registra = !t.startsWith(QLatin1String("lg"));
   const QString arquivo = QStringLiteral("[Arquivo ") + lugarDaTabela(PastaPrograma(), c, banco, t) + QLatin1Char(']');
   bool ok = true;
@@ -792,24 +836,9 @@ bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
     if (!executarDdl(c, sql, &erro)) throw ErroBanco(erro);
     mudou = true;
   };
-
-  // Each declared column's live one and each live column's first
-  // declaration: paired in one pass where the two lists keep one order, as
-  // they mostly do, and by name where they part.
-  const std::vector<TCampoDeclarado>& campos = Definicoes.Campos();
-  std::vector<const TCampoVivo*> vivoDe(campos.size(), nullptr);
-  std::vector<const TCampoDeclarado*> declaradoDe(viva.Campos.size(), nullptr);
-  for (size_t i = 0, proximo = 0; i < campos.size(); ++i) {
-    size_t j = proximo;
-    if (j >= viva.Campos.size() || viva.Campos[j].Nome != campos[i].Nome) {
-      const TCampoVivo* achado = viva.Procurar(campos[i].Nome);
-      if (!achado) continue;
-      j = size_t(achado - viva.Campos.data());
-    }
-    vivoDe[i] = &viva.Campos[j];
-    if (!declaradoDe[j]) declaradoDe[j] = &campos[i];
-    proximo = j + 1;
-  }
+  const TColunasPareadas pares = parearColunas(viva, campos);
+  const std::vector<const TCampoVivo*>& vivoDe = pares.VivoDe;
+  const std::vector<const TCampoDeclarado*>& declaradoDe = pares.DeclaradoDe;
 
   // Declared columns that are not live are added at the end.
   bool tamanhoDifere = false;
