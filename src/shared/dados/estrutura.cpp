@@ -841,15 +841,9 @@ bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
   const std::vector<const TCampoDeclarado*>& declaradoDe = pares.DeclaradoDe;
 
   // Declared columns that are not live are added at the end.
-  bool tamanhoDifere = false;
   for (size_t i = 0; i < campos.size(); ++i) {
     const TCampoDeclarado& campo = campos[i];
-    const TCampoVivo* vivo = vivoDe[i];
-    if (vivo) {
-      if (TamanhoComparavel(campo.Tipo, campo.Tamanho) != vivo->Tamanho || TextoMaisLargo(campo.Tipo, vivo->Tipo))
-        tamanhoDifere = true;
-      continue;
-    }
+    if (vivoDe[i]) continue;
     mostrarRotulo(m_andamento, QStringLiteral("Adicionando Estrutura ") + arquivo + QStringLiteral(" [") + campo.Nome +
                               QLatin1Char(']'));
     mudou = true;
@@ -886,35 +880,33 @@ bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
     }
     // Columns whose length changed, and text columns declared of a larger
     // text type, are changed to the declaration.
-    if (tamanhoDifere) {
-      for (size_t j = 0; j < viva.Campos.size(); ++j) {
-        const TCampoVivo& vivo = viva.Campos[j];
-        const TCampoDeclarado* campo = declaradoDe[j];
-        if (!campo || vivo.Nome == QLatin1String("recno") ||
-            (TamanhoComparavel(campo->Tipo, campo->Tamanho) == vivo.Tamanho && !TextoMaisLargo(campo->Tipo, vivo.Tipo)))
-          continue;
-        if (registra)
-          RegistrarEvento(QStringLiteral("Reestruturação de Tamanho"),
-                          QStringLiteral("Restruturação de tamanho Campo [") + vivo.Nome + QStringLiteral("]") + kNl +
-                              arquivo);
-        const QString novoTipo = tipoSemTamanhoNaAlteracao(campo->Tipo) ? campo->Tipo : comTamanho(*campo);
-        const QString sql = QStringLiteral("alter table ") + t + QStringLiteral(" change ") + id(vivo.Nome) +
-                            QStringLiteral("  ") + id(vivo.Nome) + QLatin1Char(' ') + novoTipo;
-        const MudancaColuna m = mudarColunaSemPerda(c, sql, &erro);
-        if (m == MudancaColuna::Falhou) throw ErroBanco(erro);
-        if (m == MudancaColuna::Feita) {
-          mudou = true;
-          continue;
-        }
-        // Stored values longer than the new size: the column stays as it is.
-        ok = false;
-        const QString texto = QStringLiteral("O campo [") + vivo.Nome + QStringLiteral("] do arquivo ") + t +
-                              QStringLiteral(" não foi reduzido para ") + novoTipo +
-                              QStringLiteral(": há valores gravados maiores que o novo tamanho, que seriam perdidos.") +
-                              kNl + erro;
-        RegistrarEvento(QStringLiteral("Reestruturação Recusada"), texto + kNl + arquivo);
-        Notificar(texto + kNl + QStringLiteral("Verifique."), QStringLiteral("Atenção"), QStringLiteral("OK"));
+    for (size_t j = 0; j < viva.Campos.size(); ++j) {
+      const TCampoVivo& vivo = viva.Campos[j];
+      const TCampoDeclarado* campo = declaradoDe[j];
+      if (!campo || vivo.Nome == QLatin1String("recno") ||
+          (TamanhoComparavel(campo->Tipo, campo->Tamanho) == vivo.Tamanho && !TextoMaisLargo(campo->Tipo, vivo.Tipo)))
+        continue;
+      if (registra)
+        RegistrarEvento(
+            QStringLiteral("Reestruturação de Tamanho"),
+            QStringLiteral("Restruturação de tamanho Campo [") + vivo.Nome + QStringLiteral("]") + kNl + arquivo);
+      const QString novoTipo = tipoSemTamanhoNaAlteracao(campo->Tipo) ? campo->Tipo : comTamanho(*campo);
+      const QString sql = QStringLiteral("alter table ") + t + QStringLiteral(" change ") + id(vivo.Nome) +
+                          QStringLiteral("  ") + id(vivo.Nome) + QLatin1Char(' ') + novoTipo;
+      const MudancaColuna m = mudarColunaSemPerda(c, sql, &erro);
+      if (m == MudancaColuna::Falhou) throw ErroBanco(erro);
+      if (m == MudancaColuna::Feita) {
+        mudou = true;
+        continue;
       }
+      // Stored values longer than the new size: the column stays as it is.
+      ok = false;
+      const QString texto = QStringLiteral("O campo [") + vivo.Nome + QStringLiteral("] do arquivo ") + t +
+                            QStringLiteral(" não foi reduzido para ") + novoTipo +
+                            QStringLiteral(": há valores gravados maiores que o novo tamanho, que seriam perdidos.") +
+                            kNl + erro;
+      RegistrarEvento(QStringLiteral("Reestruturação Recusada"), texto + kNl + arquivo);
+      Notificar(texto + kNl + QStringLiteral("Verifique."), QStringLiteral("Atenção"), QStringLiteral("OK"));
     }
   } catch (...) {
     releTabela(c, banco, t);
