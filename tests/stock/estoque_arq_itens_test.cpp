@@ -662,4 +662,42 @@ TEST_F(ItensNoBanco, SomasDasLinhasComoUmLacoSobreElas) {
                                                     QStringLiteral("S9")).I, 0);
 }
 
+// A new line's share of the document's sums, read from the answer of its
+// own insert, is what the sums over that line alone give: the company as the
+// table compares it, removed lines and other companies' lines out, empty
+// values 0, "060" out of the second ST whatever its spaces, values as stored.
+TEST_F(ItensNoBanco, ParteDaLinhaNaRespostaDoInsertComoAsSomas) {
+  const char* linhas[] = {
+      "'LOJA',10.12345,0.3,1.25,0.5,17,40,'010',null",
+      "'loja',0.2,null,null,0.1,18,null,' 060 ',''",
+      "'',33.3333,1.1,0,0,12,35.5,'060',null",
+      "null,null,2,0.7,null,null,20,null,null",
+      "'LOJA',99,9,9,9,9,9,'010','R'",
+      "'02',50,5,5,5,5,5,'010',null",
+      "'LOJA',7,0,0,0,4.5,1.25,'0600',null",
+  };
+  TConexao& c = AtalhosHub::hub().VarnelRede;
+  int n = 0;
+  for (const char* valores : linhas) {
+    const QString numero = QStringLiteral("P%1").arg(++n);
+    TConsulta q(&c);
+    q.SetSQL(QStringLiteral("insert into vendadet (numero,empresa,total,valorfrete,vlipi,vldesconto,icmssubstituicao,"
+                            "mva,sittrib,tipo) values ('") +
+             numero + QStringLiteral("',") + QLatin1String(valores) + QStringLiteral(") returning ") +
+             TMovimentoDados::ColunasDaParte(QStringLiteral("LOJA")));
+    q.Open();
+    ASSERT_FALSE(q.IsEmpty()) << valores;
+    const SomasItens parte = TMovimentoDados::ParteDaResposta(q);
+    const SomasItens s = TMovimentoDados(c).Somas(QStringLiteral("vendadet"), QStringLiteral("LOJA"), numero);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("recno")).AsInteger(),
+              ValorRede("select recno from vendadet where numero='" + numero + "'").toLongLong())
+        << valores;
+    for (auto [nome, a, b] :
+         {std::tuple{"i", parte.I, s.I}, std::tuple{"f", parte.Frete, s.Frete}, std::tuple{"p", parte.P, s.P},
+          std::tuple{"di", parte.DI, s.DI}, std::tuple{"st", parte.StItens, s.StItens},
+          std::tuple{"st060", parte.StSem060, s.StSem060}})
+      EXPECT_DOUBLE_EQ(a, b) << valores << ' ' << nome;
+  }
+}
+
 }  // namespace

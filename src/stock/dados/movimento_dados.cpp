@@ -308,14 +308,34 @@ TMovimentoDados::ParteDaLinha TMovimentoDados::SomasDaLinha(const QString& tabel
 }
 
 QString TMovimentoDados::ColunasDaParte(const QString& empresa) {
-  return QStringLiteral("recno,") +
-         ColunasDasSomas(
-             QString(),
-             QStringLiteral("case when ") + LinhasDasSomas(QString(), LiteralSql(empresa)) + QStringLiteral(" then "),
-             QStringLiteral(" end"));
+  // Whether the sums count the line is asked of the server (the company
+  // compared as the table's collation compares it); the values come back as
+  // stored, and the share is their arithmetic, done here: each expression an
+  // insert answers costs the server more than the bare column.
+  return QStringLiteral("recno,") + LinhasDasSomas(QString(), LiteralSql(empresa)) +
+         QStringLiteral(" as conta,total,valorfrete,vlipi,vldesconto,icmssubstituicao,mva,sittrib");
 }
 
-SomasItens TMovimentoDados::ParteDaResposta(const TConsulta& resposta) { return LerSomas(resposta); }
+SomasItens TMovimentoDados::ParteDaResposta(const TConsulta& resposta) {
+  SomasItens s;
+  if (resposta.FieldByName(QStringLiteral("conta")).AsInteger() == 0) return s;
+  // An empty value counts 0, as in the sums' columns.
+  const double total = F(resposta, "total"), frete = F(resposta, "valorfrete");
+  // The same arithmetic, in the same order, as the sums' "st" column.
+  const double st = F(resposta, "icmssubstituicao") * (total + frete + F(resposta, "mva") * total) / 100;
+  s.I = total;
+  s.Frete = frete;
+  s.P = F(resposta, "vlipi");
+  s.DI = F(resposta, "vldesconto");
+  s.StItens = st;
+  // trim() takes off spaces only, and an empty value is not "060".
+  const QString valor = resposta.FieldByName(QStringLiteral("sittrib")).AsString();
+  QStringView sittrib = valor;
+  while (sittrib.startsWith(QLatin1Char(' '))) sittrib = sittrib.mid(1);
+  while (sittrib.endsWith(QLatin1Char(' '))) sittrib.chop(1);
+  s.StSem060 = sittrib == QLatin1String("060") ? 0 : st;
+  return s;
+}
 
 void TMovimentoDados::VendedorDoCaixa(const QString& vendedor, const QString& numero, const QString& empresa,
                                       bool multiEmpresa) {
