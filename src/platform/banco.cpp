@@ -462,6 +462,18 @@ QString NomeEmMinusculas(const QString& nome) {
   return r;
 }
 
+QString NomeEmMinusculas(QByteArrayView latin1) {
+  const qsizetype n = latin1.size();
+  QString r(n, Qt::Uninitialized);
+  QChar* para = r.data();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char c = latin1[i];
+    if (uchar(c) >= 0x80) return QString::fromLatin1(latin1).toLower();
+    para[i] = QChar(char16_t(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
+  }
+  return r;
+}
+
 QString TextosSql(const QStringList& textos) {
   QStringList literais;
   literais.reserve(textos.size());

@@ -1,6 +1,7 @@
 // Names a statement takes from the callers' code rather than as values.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -13,6 +14,9 @@ bool NomeSqlSimples(QStringView nome);
 // name is, is lowered without the general case tables (a structure run
 // lowers tens of thousands of them); any other as QString::toLower does.
 QString NomeEmMinusculas(const QString& nome);
+// The same of a name read as Latin-1 bytes (the catalogue's answers): an
+// ASCII name is lowered as it is converted, without a copy first.
+QString NomeEmMinusculas(QByteArrayView latin1);
 
 // Whether two names are the same name whatever their case, as a column is
 // looked up by name. Names of different lengths, or whose first letters

@@ -42,8 +42,8 @@ std::vector<ColunaDeclarada> ColunasDerivadas(std::span<const ColunaDeclarada> v
 bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDeclarada* colunas, size_t quantidade) {
   TFormProceda& p = *FormProceda;
   for (size_t i = 0; i < quantidade; ++i)
-    p.DefineCampo(QString::fromLatin1(colunas[i].nome), QString::fromLatin1(colunas[i].tipo),
-                  QString::fromLatin1(colunas[i].tamanho));
+    p.DefineCampo(QLatin1StringView(colunas[i].nome), QLatin1StringView(colunas[i].tipo),
+                  QLatin1StringView(colunas[i].tamanho));
   return p.AtualizaEstrutura(classe, tabela);
 }
 
@@ -51,7 +51,7 @@ bool ComoSeriaDeclarada(const QString& classe, const QString& tabela, std::span<
                         const QList<QPair<QString, QString>>& indices) {
   TDefinicoes campos;
   for (const ColunaDeclarada& c : colunas)
-    campos.Adicionar(QString::fromLatin1(c.nome), QString::fromLatin1(c.tipo), QString::fromLatin1(c.tamanho));
+    campos.Adicionar(QLatin1StringView(c.nome), QLatin1StringView(c.tipo), QLatin1StringView(c.tamanho));
   return FormProceda->ComoSeriaCriada(classe, tabela, campos.Campos(), indices);
 }
 

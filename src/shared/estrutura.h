@@ -22,6 +22,8 @@ public:
   static constexpr int MaximoCampos = 400;
   // False when the list is full or the name is empty.
   bool Adicionar(const QString& nome, const QString& tipo, const QString& tamanho);
+  // The same from a declaration's Latin-1 texts, converted once each.
+  bool Adicionar(QLatin1StringView nome, QLatin1StringView tipo, QLatin1StringView tamanho);
   void Limpar() { m_campos.clear(); }
   const std::vector<TCampoDeclarado>& Campos() const { return m_campos; }
   const TCampoDeclarado* Procurar(const QString& nome) const;

@@ -102,6 +102,9 @@ TEST(NomeEmMinusculas, ComoToLower) {
     EXPECT_EQ(NomeEmMinusculas(QString::fromUtf8(nome)), QString::fromUtf8(nome).toLower()) << nome;
   const QString minusculo = QString::fromLatin1("vendadet");
   EXPECT_TRUE(NomeEmMinusculas(minusculo).isSharedWith(minusculo));
+  // Read as Latin-1 bytes, as the catalogue answers them.
+  for (const char* bytes : {"CodigoFornecedor", "recno", "", "Lg202612_X", "A\xc7\xc3O", "Tabela\xc9\xff"})
+    EXPECT_EQ(NomeEmMinusculas(QByteArrayView(bytes)), QString::fromLatin1(bytes).toLower()) << bytes;
 }
 
 // Two names the same whatever their case exactly when QString's comparison

@@ -13,6 +13,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/antes_do_comando.h"
 #include "platform/leitura_linhas.h"
@@ -116,6 +118,24 @@ void apontar(TConexao& c, const TConexao& origem) {
   c.CriarBanco = origem.CriarBanco;
 }
 
+// A type's name in lower case. The thousands of columns a run reads and
+// declares name a dozen types: each is converted once a thread and shared.
+QString tipoEmMinusculas(QByteArrayView latin1) {
+  thread_local std::vector<std::pair<QByteArray, QString>> tipos;
+  for (const auto& [lido, nome] : tipos)
+    if (lido == latin1) return nome;
+  return tipos.emplace_back(latin1.toByteArray(), NomeEmMinusculas(latin1)).second;
+}
+
+// Whether the catalogue's `extra` of a column holds a word, in any case,
+// looked for in place (a database's thousands of columns are read).
+bool contemEmQualquerCaixa(QByteArrayView texto, const char* palavra) {
+  const qsizetype n = qsizetype(qstrlen(palavra));
+  for (qsizetype i = 0; i + n <= texto.size(); ++i)
+    if (qstrnicmp(texto.data() + i, n, palavra, n) == 0) return true;
+  return false;
+}
+
 // Reads the live structure of one table, or of every table of a database
 // when `tabela` is empty: one query for the columns, one for the indexes.
 // The rows are walked as the client keeps them (a database runs to
@@ -131,7 +151,7 @@ std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, c
     const QByteArrayView nome = q.Bytes(0);
     if (anterior && nome == nomeAnterior) return anterior;
     nomeAnterior = nome;
-    const QString chave = NomeEmMinusculas(q.Texto(0));
+    const QString chave = NomeEmMinusculas(q.Bytes(0));
     if (criar) return anterior = &r[chave];
     const auto it = r.find(chave);
     return anterior = it == r.end() ? nullptr : &it->second;
@@ -141,18 +161,21 @@ std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, c
                                        "numeric_precision, numeric_scale from information_schema.columns") +
                             filtro + QStringLiteral(" order by table_name, ordinal_position"));
     for (; !q.Eof(); q.Next()) {
-      const QLatin1StringView extra(q.Bytes(4));
+      const QByteArrayView extra = q.Bytes(4);
       // The hidden record number of a table declared without one is the
       // engine's own: it is neither compared nor dropped.
-      if (extra.contains(QLatin1String("invisible"), Qt::CaseInsensitive)) continue;
+      if (contemEmQualquerCaixa(extra, "invisible")) continue;
       TCampoVivo campo;
-      campo.Nome = NomeEmMinusculas(q.Texto(1));
-      campo.Tipo = NomeEmMinusculas(q.Texto(2));
+      campo.Nome = NomeEmMinusculas(q.Bytes(1));
+      campo.Tipo = tipoEmMinusculas(q.Bytes(2));
       campo.Tamanho = TipoComComprimento(campo.Tipo) ? int(q.Inteiro(3)) : 0;
-      campo.AutoIncremento = extra.contains(QLatin1String("auto_increment"), Qt::CaseInsensitive);
+      campo.AutoIncremento = contemEmQualquerCaixa(extra, "auto_increment");
       campo.Precisao = int(q.Inteiro(5));
       campo.Escala = int(q.Inteiro(6));
-      daLinha(q, true)->Campos.push_back(std::move(campo));
+      std::vector<TCampoVivo>& campos = daLinha(q, true)->Campos;
+      // A table's run of rows is tens of columns long.
+      if (campos.empty()) campos.reserve(32);
+      campos.push_back(std::move(campo));
     }
   }
   anterior = nullptr;
@@ -162,8 +185,8 @@ std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, c
   for (; !q.Eof(); q.Next()) {
     TTabelaViva* viva = daLinha(q, false);
     if (!viva) continue;
-    const QString indice = NomeEmMinusculas(q.Texto(1));
-    viva->Indices[indice] << NomeEmMinusculas(q.Texto(2));
+    const QString indice = NomeEmMinusculas(q.Bytes(1));
+    viva->Indices[indice] << NomeEmMinusculas(q.Bytes(2));
     if (q.Inteiro(3) == 0) viva->Unicos.insert(indice);
   }
   return r;
@@ -400,6 +423,14 @@ bool TDefinicoes::Adicionar(const QString& nome, const QString& tipo, const QStr
   return true;
 }
 
+bool TDefinicoes::Adicionar(QLatin1StringView nome, QLatin1StringView tipo, QLatin1StringView tamanho) {
+  nome = nome.trimmed();
+  if (nome.isEmpty() || int(m_campos.size()) >= MaximoCampos) return false;
+  m_campos.push_back({NomeEmMinusculas(QByteArrayView(nome)), tipoEmMinusculas(QByteArrayView(tipo.trimmed())),
+                      QString(tamanho.trimmed())});
+  return true;
+}
+
 const TCampoDeclarado* TDefinicoes::Procurar(const QString& nome) const {
   for (const auto& c : m_campos)
     if (c.Nome == nome) return &c;
@@ -446,7 +477,7 @@ bool TextoMaisLargo(const QString& declarado, const QString& vivo) {
 int TamanhoComparavel(const QString& tipo, const QString& tamanho) {
   if (!TipoComComprimento(tipo)) return 0;
   bool ok = false;
-  const int n = tamanho.trimmed().toInt(&ok);
+  const int n = QStringView(tamanho).trimmed().toInt(&ok);
   return ok ? n : 0;
 }
 
@@ -454,6 +485,10 @@ int TamanhoComparavel(const QString& tipo, const QString& tamanho) {
 // Pending list and live structure
 
 void TNucleoDados::DefineCampo(const QString& nome, const QString& tipo, const QString& tamanho) {
+  Definicoes.Adicionar(nome, tipo, tamanho);
+}
+
+void TNucleoDados::DefineCampo(QLatin1StringView nome, QLatin1StringView tipo, QLatin1StringView tamanho) {
   Definicoes.Adicionar(nome, tipo, tamanho);
 }
 

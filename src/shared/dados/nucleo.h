@@ -278,6 +278,7 @@ public:
   // Structure engine: a declaration calls DefineCampo per column, then
   // AtualizaEstrutura, then CriarIndice per key.
   void DefineCampo(const QString& nome, const QString& tipo, const QString& tamanho = QString());
+  void DefineCampo(QLatin1StringView nome, QLatin1StringView tipo, QLatin1StringView tamanho);
   void LimparDefinicoes();
   bool AtualizaEstrutura(const QString& classe, const QString& tabela, const TAndamentoEstrutura* andamento = nullptr);
   // `colunas` "Primary" (any case) adds the primary key on `nome`; otherwise
