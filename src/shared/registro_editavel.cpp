@@ -15,11 +15,11 @@ namespace {
 
 // The condition an insert is written under when checked against the rows
 // held (`ConferirNaInsercao`): the table still holds as many rows, up to the
-// same record number.
+// same record number (both asked of the table in one read).
 QString condicaoDaInsercao(const QString& tabela, qint64 linhas, qint64 ultimo) {
-  return QStringLiteral(" where (select count(*) from ") + tabela + QStringLiteral(")=") + QString::number(linhas) +
-         QStringLiteral(" and (select coalesce(max(recno),0) from ") + tabela + QStringLiteral(")=") +
-         QString::number(ultimo);
+  return QStringLiteral(" where (select count(*)=") + QString::number(linhas) +
+         QStringLiteral(" and coalesce(max(recno),0)=") + QString::number(ultimo) + QStringLiteral(" from ") + tabela +
+         QLatin1Char(')');
 }
 
 }  // namespace
