@@ -147,8 +147,9 @@ public:
     return n;
   }
   // Sends them again, every result read whole as the program reads it
-  // (`ajustar` may rewrite a statement, a document number); the seconds it
-  // took. A statement the server refuses counts as sent.
+  // (`ajustar` may rewrite a statement, a document number, or leave it out
+  // by making it empty); the seconds it took. A statement the server refuses
+  // counts as sent.
   // The connections of the replay opened, before it is timed or counted.
   void Conectar() {
     for (const auto& [origem, sql] : m_comandos) conexao(origem);
@@ -157,8 +158,10 @@ public:
     Conectar();
     return MedirSegundos([&] {
       for (const auto& [origem, sql] : m_comandos) {
+        const QByteArray enviado = ajustar ? ajustar(sql) : sql;
+        if (enviado.isEmpty()) continue;
         try {
-          conexao(origem).ExecutarLatin1(ajustar ? ajustar(sql) : sql);
+          conexao(origem).ExecutarLatin1(enviado);
         } catch (const ErroBanco&) {
         }
       }

@@ -21,8 +21,13 @@
 //   with 50,000 lines, against the floor's form for it (each source summed
 //   apart: the union form copies every line first), the union form beside
 //   it; goal within 1.5x and 3 statements.
-// - ContagemCompleta: the whole maintenance run of the stock-count window,
-//   next to its statements replayed bare.
+// - ContagemCompleta: the whole maintenance run of the stock-count window on
+//   a round's repairs (lines without their date or of another kind, balances
+//   off, lines of a document that is gone), next to the floor: the passes
+//   over the lines and the balances written bare, the run's other statements
+//   (counters, lookups, flags, events) as it sends them; goal within 1.5x and
+//   180 statements. Beside it its statements replayed bare. The floor and
+//   the run must leave the same lines and balances.
 //
 //   build/bin/bench_recontagem
 #include <benchmark/benchmark.h>
@@ -230,14 +235,15 @@ struct PisoRecontagem {
   }
 };
 
-// The floor on the month's event table the program writes.
-PisoRecontagem pisoDoBanco() {
+// The month's event table the program writes.
+QString tabelaDoLog() {
   TConsulta lg(&g->proceda->VarnelRede);
   lg.SetSQL(QStringLiteral("select max(table_name) from information_schema.tables where table_schema=database() and "
                            "table_name regexp '^lg[0-9]{6}$'"));
   lg.Open();
-  return PisoRecontagem(lg.Fields(0).AsString());
+  return lg.Fields(0).AsString();
 }
+PisoRecontagem pisoDoBanco() { return PisoRecontagem(tabelaDoLog()); }
 
 void RecontagemDeUmProduto(benchmark::State& state) {
   TFormProceda& p = *g->proceda;
@@ -360,22 +366,225 @@ void RecontagemComMuitasLinhas(benchmark::State& state) {
   state.SetLabel(QStringLiteral("%1 linhas").arg(kLinhasQuente).toStdString());
 }
 
+// The line tables the whole run repairs, each with its document's table
+// (`matprima` also matched on the item), the first four taking its date.
+struct ParDeLinhas {
+  const char *linhas, *cabecalho;
+  bool item;
+};
+const ParDeLinhas kParesDeLinhas[] = {{"vendadet", "venda", false},
+                                      {"dethst", "movihst", false},
+                                      {"osdet", "os", false},
+                                      {"osdethst", "oshst", false},
+                                      {"matprima", "produtos", true}};
+
+// The passes over the lines and the balances of the whole maintenance run
+// written bare: each line's kind from its document and from its number's
+// prefix, then its document's date and the lost mark, writing only the lines
+// that change; each table's lost lines read, logged in one insert and
+// removed; every balance written by one update from each source's lines
+// summed straight from its table (another company's draws and other units
+// as the one-product floor counts them), and the batches' likewise. The
+// run's other statements (the document counters, the lookup tables, the
+// product flags, the log's events: none touching a line table, each a few
+// milliseconds at most here) are sent as the run sends them.
+struct PisoContagemCompleta {
+  QString log;
+  explicit PisoContagemCompleta(const QString& tabelaLog) : log(tabelaLog) {}
+
+  // A statement of the run the floor writes bare (left out of the replay).
+  static bool EscritoAqui(const QByteArray& sql) {
+    const QByteArray t = sql.trimmed().toLower();
+    for (const ParDeLinhas& p : kParesDeLinhas)
+      for (const QByteArray& inicio : {QByteArray("update "), QByteArray("delete from "),
+                                       QByteArray("select codigo,empresa,numero,qtde,precovenda from ")})
+        if (t.startsWith(inicio + p.linhas + ' ')) return true;
+    return (t.startsWith("insert into lg") && t.contains("'fragmento'")) || t.startsWith("create temporary table") ||
+           t.startsWith("drop temporary table") || t.startsWith("update estoque e left join") ||
+           t.startsWith("update validade v ");
+  }
+
+  // Sends the bare passes on `c`; the statements sent.
+  int Executar(TConexao& c) const {
+    int n = 0;
+    const auto sql = [&](const QString& texto) {
+      c.Executar(texto);
+      ++n;
+    };
+    sql(
+        QStringLiteral("update vendadet l inner join venda h on h.numero=l.numero and h.empresa=l.empresa set "
+                       "l.tipo=h.tipo where l.tipo<>'R' and l.tipo<>'X' and not(binary l.tipo<=>binary h.tipo)"));
+    sql(QStringLiteral("update osdet set tipo='0' where numero like 'OS%' and tipo<>'R' and tipo<>'0'"));
+    sql(
+        QStringLiteral("update vendadet set tipo=case when numero like 'VN%' then '1' when numero like 'CP%' then '2' "
+                       "when numero like 'EI%' then '4' else '5' end where tipo<>'R' and ((numero like 'VN%' and tipo "
+                       "not in ('7','X','1')) or (numero like 'CP%' and tipo<>'2') or (numero like 'EI%' and "
+                       "tipo<>'4') or (numero like 'SI%' and tipo<>'5'))"));
+    const QString marca = QStringLiteral("if(h.recno is null,'1',' ')");
+    for (const ParDeLinhas& p : kParesDeLinhas) {
+      const QString l = QLatin1String(p.linhas), h = QLatin1String(p.cabecalho);
+      const QString junta = QStringLiteral("h.numero=l.numero and h.empresa=l.empresa") +
+                            (p.item ? QStringLiteral(" and h.item=l.item") : QString());
+      sql(p.item ? QStringLiteral("update %1 l left join %2 h on %3 set l.contagem=%4 where not(binary l.contagem<=>"
+                                  "binary %4)")
+                       .arg(l, h, junta, marca)
+                 : QStringLiteral("update %1 l left join %2 h on %3 set l.data=h.data,l.contagem=%4 where "
+                                  "not(l.data<=>h.data) or not(binary l.contagem<=>binary %4)")
+                       .arg(l, h, junta, marca));
+    }
+    for (const ParDeLinhas& p : kParesDeLinhas) {
+      const QString l = QLatin1String(p.linhas);
+      TConsulta q(&c);
+      q.SetSQL(QStringLiteral("select codigo,empresa,numero,qtde,precovenda from %1 where contagem='1'").arg(l));
+      q.Open();
+      ++n;
+      QStringList eventos;
+      for (; !q.Eof(); q.Next())
+        eventos << QStringLiteral("('Bench',now(),'BENCH','Fragmento',%1,%2)")
+                       .arg(TextoSql(QStringLiteral("Cod:%1  Empresa:%2   Numero:%3  Qtde:%4  Valor Unitario:%5")
+                                         .arg(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
+                                              q.Fields(3).AsString(), q.Fields(4).AsString())),
+                            TextoSql(q.Fields(1).AsString()));
+      if (eventos.isEmpty()) continue;
+      sql(QStringLiteral("insert into %1 (Sistema,Data,Usuario,Operacao,Detalhe,Empresa) values ").arg(log) +
+          eventos.join(QLatin1Char(',')));
+      sql(QStringLiteral("delete from %1 where contagem='1'").arg(l));
+    }
+    sql(QStringLiteral("update estoque e left join (") + somas() +
+        QStringLiteral(") s on s.codigo=e.codigo and s.empresa=e.empresa set e.saldo=if(e.tipoproduto='Serviço',0,"
+                       "coalesce(s.saldo,0))"));
+    sql(QStringLiteral("update validade v left join (") + lotes() +
+        QStringLiteral(
+            ") b on b.codigo=v.codigo and b.empresa=v.empresa and b.lote=v.lote set v.saldo=coalesce(b.q,0)"));
+    return n;
+  }
+
+ private:
+  // Each source's counted lines up to the run's limit date: the movements'
+  // (another company's draw lowering that company, in its unit) and the
+  // services' and raw materials' (lowering only).
+  struct Fonte {
+    QString tabela, empresa, conv, q, onde;
+    bool lotes;
+  };
+  static std::vector<Fonte> fontes() {
+    const QString sem = QString::fromLatin1(kTiposSemEstoquePadrao);
+    const QString somam = TiposSql(&EfeitoNaRecontagem, 1, sem), saem = TiposSql(&EfeitoNaRecontagem, -1, sem);
+    const QString servicoSai = TiposSql(&EfeitoNaRecontagemServico, -1, sem);
+    const QString limite = QStringLiteral(" and d.data<='9999-12-30'");
+    std::vector<Fonte> r;
+    for (const char* t : {"vendadet", "dethst", "produtos", "prodthst"}) {
+      const QString outra = QStringLiteral("(d.tipo in (%1) and trim(coalesce(d.empresabaixa,''))<>'')").arg(saem);
+      QString onde = QStringLiteral("d.tipo in (%1,%2)").arg(somam, saem) + limite;
+      if (t[0] == 'p') onde += QStringLiteral(" and (d.tipo in (%1) or d.dataconclusao is not null)").arg(saem);
+      r.push_back({QLatin1String(t), QStringLiteral("if(%1,d.empresabaixa,d.empresa)").arg(outra),
+                   QStringLiteral("not %1").arg(outra), QStringLiteral("if(d.tipo in (%1),-d.qtde,d.qtde)").arg(saem),
+                   onde, true});
+    }
+    for (const char* t : {"osdet", "osdethst", "matprima", "matphst"}) {
+      const bool servico = t[0] == 'o';
+      r.push_back({QLatin1String(t), QStringLiteral("d.empresa"), QLatin1String(servico ? "1" : "0"),
+                   QLatin1String(servico ? "-if(d.metroquadrado>0,d.metroquadrado*d.qtde,d.qtde)" : "-d.qtde"),
+                   QStringLiteral("d.tipo in (%1)").arg(servicoSai) + limite, false});
+    }
+    return r;
+  }
+  // Every product's balance: each source's lines summed by code, company,
+  // unit and conversion, each sum by its unit's relation to the product's.
+  static QString somas() {
+    QStringList partes;
+    for (const Fonte& f : fontes())
+      partes << QStringLiteral(
+                    "select d.codigo as codigo,%1 as empresa,d.unidade as unidade,%2 as conv,sum(%3) as q from %4 d "
+                    "where %5 group by 1,2,3,4")
+                    .arg(f.empresa, f.conv, f.q, f.tabela, f.onde);
+    return QStringLiteral(
+               "select l.codigo,l.empresa,sum(l.q*case when l.unidade=p.unidade then 1 when l.conv then "
+               "coalesce((select max(u.relacao) from unidade u where u.descricao=l.unidade and "
+               "u.unidade=p.unidade),0) else 0 end) as saldo from (") +
+           partes.join(QStringLiteral(" union all ")) +
+           QStringLiteral(
+               ") l inner join (select codigo,empresa,unidade from estoque) "
+               "p on p.codigo=l.codigo and p.empresa=l.empresa group by l.codigo,l.empresa");
+  }
+  // Every batch's balance: the movements' lines of its batch, in the
+  // document's company.
+  static QString lotes() {
+    QStringList partes;
+    for (const Fonte& f : fontes())
+      if (f.lotes)
+        partes << QStringLiteral(
+                      "select d.codigo as codigo,d.empresa as empresa,d.lote as lote,sum(%1) as q from %2 d "
+                      "where %3 and d.lote<>'' group by 1,2,3")
+                      .arg(f.q, f.tabela, f.onde);
+    return QStringLiteral("select codigo,empresa,lote,sum(q) as q from (") +
+           partes.join(QStringLiteral(" union all ")) + QStringLiteral(") b group by 1,2,3");
+  }
+};
+
+// What a round repairs (untimed, the same before the run and before the
+// floor): one line in 97 without its date and of another kind, one balance
+// in 50 off, and 50 lines of a document that is gone.
+void estragar() {
+  sql(QStringLiteral("update vendadet set data=null,tipo='2' where recno mod 97=0 and numero like 'VN%'"));
+  sql(QStringLiteral("update dethst set data=null where recno mod 97=0"));
+  sql(QStringLiteral("update estoque set saldo=saldo+1 where recno mod 50=0"));
+  sql(
+      QStringLiteral("insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade,data,precovenda) select 'MATRIZ',"
+                     "concat('VP-',seq),'000001','1',1,'UN','2026-01-01',1.5 from seq_1_to_50"));
+}
+// The state both leave: every line's kind, date and mark, every balance.
+QString estadoDepois() {
+  TConsulta q(&g->proceda->VarnelRede);
+  q.SetSQL(
+      QStringLiteral("select concat((select count(*) from vendadet),':',(select sum(crc32(concat_ws(':',recno,tipo,"
+                     "data,contagem))) from vendadet),':',(select sum(crc32(concat_ws(':',recno,tipo,data,contagem)))"
+                     " from dethst),':',(select sum(crc32(concat(recno,':',saldo))) from estoque))"));
+  q.Open();
+  return q.Fields(0).AsString();
+}
+
+// The whole maintenance run of the stock-count window on a round's repairs,
+// against the floor above ("x_piso") and its own statements replayed
+// ("reproducao_x_piso"); goal within 1.5x. The round's first run, untimed,
+// removes the lines the other benchmarks left without a document.
 void ContagemCompleta(benchmark::State& state) {
-  TParPiso par;
+  g->modulo->ContagemEstoque();
+  const PisoContagemCompleta piso(tabelaDoLog());
+  TParPiso necessario, reproducao;
+  double comandos = 0, comandosPiso = 0;
   for (auto _ : state) {
-    // The floor: the run's statements replayed bare.
+    estragar();
     TComandosDoPasso gravados;
     double run = 0;
     gravados.Gravar([&] { run = MedirSegundos([&] { g->modulo->ContagemEstoque(); }); });
-    par.Adicionar(run, gravados.Reproduzir());
+    const QString depoisDoRun = estadoDepois();
+    comandos = gravados.Quantos();
+    // The floor: the run's other statements as it sends them, then the bare
+    // passes, on the same session.
+    estragar();
+    int enviados = 0;
+    const double outros = gravados.Reproduzir([&](const QByteArray& sql) {
+      if (PisoContagemCompleta::EscritoAqui(sql)) return QByteArray();
+      ++enviados;
+      return sql;
+    });
+    int bare = 0;
+    const double passes = MedirSegundos([&] { bare = piso.Executar(g->proceda->VarnelRede); });
+    comandosPiso = enviados + bare;
+    if (estadoDepois() != depoisDoRun) state.SkipWithError("the floor and the run left other lines or balances");
+    // The run's statements replayed, on the state the run found.
+    estragar();
+    const double replay = gravados.Reproduzir();
+    necessario.Adicionar(run, outros + passes);
+    reproducao.Adicionar(run, replay);
     state.SetIterationTime(run);
-    TConsulta q(&g->proceda->VarnelRede);
-    q.SetSQL(QStringLiteral("select count(*) from vendadet"));
-    q.Open();
-    state.counters["linhas_depois"] = double(q.Fields(0).AsInteger());
-    state.counters["comandos"] = gravados.Quantos();
+    state.counters["linhas_depois"] =
+        double(g->proceda->ValorSql(QStringLiteral("select count(*) from vendadet")).toInt());
   }
-  par.Relatar(state);
+  necessario.Relatar(state);
+  reproducao.Relatar(state, "reproducao_");
+  RelatarMetas(state, 1.5, 180, comandos, comandosPiso);
 }
 
 BENCHMARK(RecontagemDeUmProduto)->Iterations(VezesBench(7))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -27,6 +27,8 @@ const Pares kPares[] = {
     {"vendadet", "venda", nullptr}, {"dethst", "movihst", nullptr}, {"osdet", "os", nullptr},
     {"osdethst", "oshst", nullptr}, {"matprima", "produtos", "item"},
 };
+// The first four: lines that take their document's date.
+constexpr int kParesComData = 4;
 
 // Lookup tables fed from the values typed into the registers.
 struct Consulta {
@@ -71,6 +73,17 @@ private:
   QSet<QString> m_presentes;
 
   bool tem(const QString& tabela) const { return m_presentes.contains(tabela); }
+  static QString semNumero(const QString& cabecalho) {
+    return QStringLiteral("delete from %1 where numero is null or numero=''").arg(cabecalho);
+  }
+  // A line's document: the same number and company (and item).
+  static QString juncao(const Pares& par) {
+    QString junta = QStringLiteral("h.numero=l.numero and h.empresa=l.empresa");
+    if (par.extra) junta += QStringLiteral(" and h.%1=l.%1").arg(QLatin1String(par.extra));
+    return junta;
+  }
+  // The lost mark: '1' on a line without its document.
+  static QString marca() { return QStringLiteral("if(h.recno is null,'1',' ')"); }
   static void sql(const QString& texto) { ExecutaSqlSemReplicacao(texto); }
   void tabelasDeConsulta(const Consulta& c);
   void custosDeKit();
@@ -111,13 +124,15 @@ void ContagemGeral::custosDeKit() {
 void ContagemGeral::linhasPerdidas() {
   const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
   const int decimais = p.Decimais.Text.toInt();
-  for (const Pares& par : kPares) {
+  for (int i = 0; i < int(std::size(kPares)); ++i) {
+    const Pares& par = kPares[i];
     const QString l = QString::fromLatin1(par.linhas), h = QString::fromLatin1(par.cabecalho);
     if (!tem(l) || !tem(h)) continue;
-    sql(QStringLiteral("delete from %1 where numero is null or numero=''").arg(h));
-    QString junta = QStringLiteral("h.numero=l.numero and h.empresa=l.empresa");
-    if (par.extra) junta += QStringLiteral(" and h.%1=l.%1").arg(QLatin1String(par.extra));
-    sql(QStringLiteral("update %1 l left join %2 h on %3 set l.contagem=if(h.recno is null,'1',' ')").arg(l, h, junta));
+    // The dates' pass has marked the lines of the first four tables.
+    if (i >= kParesComData) {
+      sql(semNumero(h));
+      sql(QStringLiteral("update %1 l left join %2 h on %3 set l.contagem=%4").arg(l, h, juncao(par), marca()));
+    }
     TConsulta q;
     if (!p.AbreQuery(q, &p.VarnelRede,
                      QStringLiteral("select codigo,empresa,numero,qtde,precovenda from %1 where contagem='1'").arg(l),
@@ -217,9 +232,13 @@ void ContagemGeral::Executar(TGenericoDb& db) {
   sql(QStringLiteral("update validade set Saldo=0"));
   PassoContagem();
 
+  // Only the lines whose kind differs from their document's are written: the
+  // server buffers every line a joined update sets before it writes them, the
+  // unchanged ones too.
   for (const char* s : {
            "update vendadet inner join venda on vendadet.numero=venda.numero and vendadet.empresa=venda.empresa set "
-           "vendadet.tipo=venda.tipo where vendadet.tipo<>'R' and vendadet.tipo<>'X'",
+           "vendadet.tipo=venda.tipo where vendadet.tipo<>'R' and vendadet.tipo<>'X' and not(binary vendadet.tipo<=>"
+           "binary venda.tipo)",
            "update os set Tipo=0 where numero like 'OS%'",
            "update osdet set Tipo=0 where numero like 'OS%' and osdet.tipo<>'R'",
            "update vendadet set Tipo=1 where tipo<>'7' and tipo<>'X' and numero like 'VN%' and vendadet.tipo<>'R'",
@@ -235,21 +254,31 @@ void ContagemGeral::Executar(TGenericoDb& db) {
   custosDeKit();
   for (const Consulta& c : kConsultasDepoisKit) tabelasDeConsulta(c);
 
-  // Every line takes the date of its document; a line without one keeps none.
+  // Every line takes the date of its document, and a line without one none
+  // and the lost mark, in one pass over the lines that writes only those that
+  // change (a line never goes without a date while the run goes on). Documents
+  // without a number are removed first: their lines are lost lines.
   const char* fragmentos[] = {"Analisando Registros Fragmentados Venda ", "Analisando Registros Fragmentados Venda Histórico",
                               "Analisando Registros Fragmentados Ordem de Serviço",
                               "Analisando Registros Fragmentados Ordem de Serviço Histórico"};
   const char* datas[] = {"Colocando Data Produtos Venda ", "Colocando Data Produtos Venda Histórico",
                          "Colocando Data Produtos Ordem de Serviço", "Colocando Data Produtos Ordem de Serviço Histórico"};
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kParesComData; ++i) {
     LegendaContagem(QString::fromUtf8(fragmentos[i]));
-    sql(QStringLiteral("update %1 set data=null").arg(QLatin1String(kPares[i].linhas)));
+    const QString h = QString::fromLatin1(kPares[i].cabecalho);
+    if (tem(h)) sql(semNumero(h));
     PassoContagem();
   }
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kParesComData; ++i) {
     LegendaContagem(QString::fromUtf8(datas[i]));
-    sql(QStringLiteral("update %1 l inner join %2 h on l.numero=h.numero and l.empresa=h.empresa set l.data=h.data")
-            .arg(QLatin1String(kPares[i].linhas), QLatin1String(kPares[i].cabecalho)));
+    const Pares& par = kPares[i];
+    const QString l = QString::fromLatin1(par.linhas), h = QString::fromLatin1(par.cabecalho);
+    if (tem(l) && tem(h))
+      sql(QStringLiteral("update %1 l left join %2 h on %3 set l.data=h.data,l.contagem=%4 where not(l.data<=>h.data) "
+                         "or not(binary l.contagem<=>binary %4)")
+              .arg(l, h, juncao(par), marca()));
+    else if (tem(l))
+      sql(QStringLiteral("update %1 set data=null").arg(l));
     PassoContagem();
   }
 

@@ -55,6 +55,72 @@ TEST_F(ContagemGeral, PerguntaDaAtualizacaoEContagemComReparos) {
   EXPECT_EQ(Proceda->Decimais.Text, QStringLiteral("2"));
 }
 
+// Each line takes its document's kind and date, or is lost without one; a
+// second run finds everything in place but a document's date changed since.
+TEST_F(ContagemGeral, TipoDataEMarcaDasLinhas) {
+  Declarar({&TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet, &TGenericoDb::CriaMoviHst, &TGenericoDb::CriaDetHst,
+            &TGenericoDb::CriaEstoque});
+  S("insert into venda (empresa,numero,tipo,data) values ('MATRIZ','PD-1','6','2026-02-01'),"
+    "('MATRIZ','PD-2','A','2026-02-02'),('MATRIZ','PD-3',null,null),('MATRIZ','VN-7','7','2026-02-03'),"
+    "('MATRIZ','VN-8','6','2026-02-04'),('MATRIZ','CP-8','6','2026-02-05'),('MATRIZ','','1','2026-02-06'),"
+    "('FILIAL','PD-1','2','2026-02-07')");
+  // A line: its document, its kind and date before the run, and after it
+  // (lost: removed).
+  struct Caso {
+    const char *numero, *empresa, *tipo, *data, *depois;
+  };
+  const Caso casos[] = {
+      {"PD-1", "MATRIZ", "1", "2025-01-01", "6:2026-02-01"},  // the document's kind and date
+      {"PD-1", "MATRIZ", "R", "2026-02-01", "R:2026-02-01"},  // an R or X line keeps its kind
+      {"PD-1", "MATRIZ", "X", nullptr, "X:2026-02-01"},
+      {"PD-2", "MATRIZ", "a", "2026-02-02", "A:2026-02-02"},  // another case is another kind
+      {"PD-3", "MATRIZ", "1", "2025-01-01", "-:-"},           // the document has neither
+      {"VN-7", "MATRIZ", "1", nullptr, "7:2026-02-03"},       // a sale's number keeps 7
+      {"VN-8", "MATRIZ", "", nullptr, "1:2026-02-04"},        // and makes the others a sale
+      {"CP-8", "MATRIZ", "1", nullptr, "2:2026-02-05"},       // a purchase's number
+      {"CP-8", "MATRIZ", "R", nullptr, "R:2026-02-05"},
+      {"PD-1", "FILIAL", "", nullptr, "2:2026-02-07"},  // the document of its company
+      {"", "MATRIZ", "1", "2026-02-06", "lost"},        // a document without a number is removed
+      {"PD-9", "MATRIZ", "1", "2026-02-01", "lost"},
+  };
+  QStringList linhas, esperado;
+  const auto sqlOuNulo = [](const char* v) { return v ? TextoSql(QString::fromUtf8(v)) : QStringLiteral("null"); };
+  for (const Caso& c : casos) {
+    linhas << QStringLiteral("(%1,%2,%3,%4,'P1',1,'UN')")
+                  .arg(sqlOuNulo(c.empresa), sqlOuNulo(c.numero), sqlOuNulo(c.tipo), sqlOuNulo(c.data));
+    if (QLatin1String(c.depois) != QLatin1String("lost"))
+      esperado << QString::fromUtf8(c.numero) + QLatin1Char(':') + QString::fromUtf8(c.empresa) + QLatin1Char(':') +
+                      QString::fromUtf8(c.depois) + QStringLiteral(":[ ]");
+  }
+  Sql(QStringLiteral("insert into vendadet (empresa,numero,tipo,data,codigo,qtde,unidade) values ") +
+          linhas.join(QLatin1Char(',')),
+      Nome());
+  S("insert into movihst (empresa,numero,tipo,data) values ('MATRIZ','VH-1','1','2025-05-05')");
+  S("insert into dethst (empresa,numero,tipo,data,codigo,qtde,unidade) values ('MATRIZ','VH-1','1',null,'P1',1,'UN'),"
+    "('MATRIZ','VH-9','1','2025-05-05','P1',1,'UN')");
+  S("insert into estoque (empresa,codigo,unidade,tipoproduto) values ('MATRIZ','P1','UN','Produto')");
+
+  QString depois = esperado.join(QLatin1Char(','));
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    if (vez == 1) {
+      S("update venda set data='2026-03-01' where numero='PD-2'");
+      depois.replace(QStringLiteral("PD-2:MATRIZ:A:2026-02-02"), QStringLiteral("PD-2:MATRIZ:A:2026-03-01"));
+    }
+    db->ContagemEstoque();
+    EXPECT_TRUE(Roteiro.Mostrou(
+        vez == 0 ? QStringLiteral("ANA, foram detectados registros perdidos em seus arquivos, estes registros foram "
+                                  "colocados no arquivo de Log, Qtde=3 !!! Duração da Contagem = ")
+                 : QStringLiteral("ANA, contagem concluída com sucesso !!! duração da contagem = ")));
+    EXPECT_TEXTO(V("select group_concat(concat(numero,':',empresa,':',ifnull(tipo,'-'),':',ifnull(data,'-'),':[',"
+                   "contagem,']') order by recno) from vendadet"),
+                 depois);
+    EXPECT_TEXTO(V("select group_concat(concat(numero,':',data,':[',contagem,']')) from dethst"),
+                 "VH-1:2025-05-05:[ ]");
+    EXPECT_TEXTO(V("select count(*) from venda where numero=''"), "0");
+  }
+}
+
 TEST_F(ContagemGeral, TanquesDeCombustivel) {
   Declarar({&TGenericoDb::CriaEstoque, &TGenericoDb::CriaMoviment, &TGenericoDb::CriaMovDet, &TGenericoDb::CriaTanque,
             &TGenericoDb::CriaEncerra, &TGenericoDb::CriaBomba, &TGenericoDb::CriaLocMovTanque});
