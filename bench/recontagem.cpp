@@ -26,7 +26,7 @@
 //   off, lines of a document that is gone), next to the floor: the passes
 //   over the lines and the balances written bare, the run's other statements
 //   (counters, lookups, flags, events) as it sends them; goal within 1.5x and
-//   180 statements. Beside it its statements replayed bare. The floor and
+//   130 statements. Beside it its statements replayed bare. The floor and
 //   the run must leave the same lines and balances.
 //
 //   build/bin/bench_recontagem
@@ -524,14 +524,14 @@ struct PisoContagemCompleta {
 
 // What a round repairs (untimed, the same before the run and before the
 // floor): one line in 97 without its date and of another kind, one balance
-// in 50 off, and 50 lines of a document that is gone.
+// in 50 off, and 1,000 lines of a document that is gone.
 void estragar() {
   sql(QStringLiteral("update vendadet set data=null,tipo='2' where recno mod 97=0 and numero like 'VN%'"));
   sql(QStringLiteral("update dethst set data=null where recno mod 97=0"));
   sql(QStringLiteral("update estoque set saldo=saldo+1 where recno mod 50=0"));
   sql(
       QStringLiteral("insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade,data,precovenda) select 'MATRIZ',"
-                     "concat('VP-',seq),'000001','1',1,'UN','2026-01-01',1.5 from seq_1_to_50"));
+                     "concat('VP-',seq),'000001','1',1,'UN','2026-01-01',1.5 from seq_1_to_1000"));
 }
 // The state both leave: every line's kind, date and mark, every balance.
 QString estadoDepois() {
@@ -584,7 +584,7 @@ void ContagemCompleta(benchmark::State& state) {
   }
   necessario.Relatar(state);
   reproducao.Relatar(state, "reproducao_");
-  RelatarMetas(state, 1.5, 180, comandos, comandosPiso);
+  RelatarMetas(state, 1.5, 130, comandos, comandosPiso);
 }
 
 BENCHMARK(RecontagemDeUmProduto)->Iterations(VezesBench(7))->UseManualTime()->Unit(benchmark::kMillisecond);

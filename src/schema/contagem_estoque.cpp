@@ -226,7 +226,9 @@ SelecoesDaRecontagem selecoesDasFontes(const TRecontagem& r, const QSet<QString>
     const QString sql = linhas.Selecao();
     s.Fontes.push_back(linhas);
     s.Todas << sql;
-    if (f.origem == Origem::Movimento || f.origem == Origem::Producao) s.DeLotes << sql;
+    // (Only the lines of a batch: the others are no batch's.)
+    if (f.origem == Origem::Movimento || f.origem == Origem::Producao)
+      s.DeLotes << sql + QStringLiteral(" and coalesce(d.lote,'')<>''");
   }
   return s;
 }
@@ -286,8 +288,11 @@ QString somasDaRecontagem(const QSet<QString>& presentes, const QString& fonte, 
 
 void Recontar(TConexao& c, const TRecontagem& r) {
   TFormProceda& p = *FormProceda;
-  const bool emTabela = r.Codigo.isEmpty();
   const bool direto = r.Alvo.compare(QLatin1String("estoque"), Qt::CaseInsensitive) == 0;
+  // A recount of many products of the live table sums each source's lines
+  // as the server reads them; a work copy's takes them from a work table.
+  const bool somadas = direto && r.Codigo.isEmpty();
+  const bool emTabela = r.Codigo.isEmpty() && !somadas;
   const QString linhas = emTabela ? p.NomeTabelaTmp() : QString();
   const QString somas = direto ? QString() : p.NomeTabelaTmp() + QLatin1Char('s');
   auto executar = [&](const QString& sql) { return ExecutaSqlSemReplicacao(sql, &c); };
@@ -316,11 +321,17 @@ void Recontar(TConexao& c, const TRecontagem& r) {
   // Every counted line of every source.
   const QSet<QString> presentes = TabelasPresentes(c, tabelasDaRecontagem());
   const SelecoesDaRecontagem selecoes = selecoesDasFontes(r, presentes);
-  // A recount of many products copies the lines into a work table first; the
-  // few lines of one product are read straight from their tables (through
-  // the product and company index) by the two statements that write, which
-  // costs less than making and dropping a work table.
-  const QString uniao = linhasUnidas(selecoes.Todas);
+  // A recount of many products of a work copy copies the lines into a work
+  // table first, read by its sums and its batches; that of the live table
+  // sums each source's lines straight from its table (the server groups them
+  // as it reads them, copying none), its batches from the lines of a batch.
+  // The few lines of one product are read straight from their tables
+  // (through the product and company index) by the two statements that
+  // write, which costs less than making and dropping a work table.
+  QStringList somadasDasFontes;
+  if (somadas)
+    for (const LinhasDaFonte& f : selecoes.Fontes) somadasDasFontes << f.SelecaoSomada();
+  const QString uniao = linhasUnidas(somadas ? somadasDasFontes : selecoes.Todas);
   if (emTabela)
     executar(QStringLiteral("create temporary table %1 (codigo varchar(11),empresa varchar(15),empresadoc varchar(15),"
                             "unidade varchar(3),lote varchar(10),q double,conv tinyint,lotes tinyint) engine=MyISAM "

@@ -87,6 +87,7 @@ private:
   static void sql(const QString& texto) { ExecutaSqlSemReplicacao(texto); }
   void tabelasDeConsulta(const Consulta& c);
   void custosDeKit();
+  void registrarPerdidos(const QStringList& detalhes, const QString& legenda);
   void linhasPerdidas();
   void seriais(TGenericoDb& db);
   int seriaisPerdidos(const QString& tabela, const QString& rotulo);
@@ -121,6 +122,18 @@ void ContagemGeral::custosDeKit() {
   }
 }
 
+// Logs a table's lost records as "Fragmento" events, a batch of them a
+// statement, the caption counting them as the batches go.
+void ContagemGeral::registrarPerdidos(const QStringList& detalhes, const QString& legenda) {
+  constexpr int kLote = 500;
+  for (qsizetype i = 0; i < detalhes.size(); i += kLote) {
+    const QStringList lote = detalhes.mid(i, kLote);
+    p.RegistraLogs(QStringLiteral("Fragmento"), lote);
+    Perdidos += int(lote.size());
+    LegendaContagem(legenda + QLatin1Char('=') + QString::number(Perdidos));
+  }
+}
+
 void ContagemGeral::linhasPerdidas() {
   const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
   const int decimais = p.Decimais.Text.toInt();
@@ -139,17 +152,16 @@ void ContagemGeral::linhasPerdidas() {
                      false) ||
         q.Eof())
       continue;
+    QStringList detalhes;
     for (; !q.Eof(); q.Next()) {
       const QString empresa = q.Fields(1).AsString();
-      p.RegistraLog(QStringLiteral("Fragmento"),
-                    QStringLiteral("Cod:") + q.Fields(0).AsString() +
-                        (empresa.isEmpty() ? QString() : QStringLiteral("  Empresa:") + empresa) +
-                        QStringLiteral("   Numero:") + q.Fields(2).AsString() + QStringLiteral("  Qtde:") +
-                        q.Fields(3).AsString() + QStringLiteral("  Valor Unitario:") +
-                        brasil.toString(q.Fields(4).AsFloat(), 'f', decimais));
-      ++Perdidos;
-      LegendaContagem(QStringLiteral("Produtos sem Movimento ") + l + QLatin1Char('=') + QString::number(Perdidos));
+      detalhes << QStringLiteral("Cod:") + q.Fields(0).AsString() +
+                      (empresa.isEmpty() ? QString() : QStringLiteral("  Empresa:") + empresa) +
+                      QStringLiteral("   Numero:") + q.Fields(2).AsString() + QStringLiteral("  Qtde:") +
+                      q.Fields(3).AsString() + QStringLiteral("  Valor Unitario:") +
+                      brasil.toString(q.Fields(4).AsFloat(), 'f', decimais);
     }
+    registrarPerdidos(detalhes, QStringLiteral("Produtos sem Movimento ") + l);
     sql(QStringLiteral("delete from %1 where contagem='1'").arg(l));
   }
 }
@@ -161,18 +173,15 @@ int ContagemGeral::seriaisPerdidos(const QString& tabela, const QString& rotulo)
                    false) ||
       q.Eof())
     return 0;
-  int n = 0;
   const QString nl = QStringLiteral("\r\n");
-  for (; !q.Eof(); q.Next(), ++n) {
-    p.RegistraLog(QStringLiteral("Fragmento"), rotulo + q.Fields(0).AsString() + nl + QStringLiteral(" Código:") +
-                                                   q.Fields(1).AsString() + nl + QStringLiteral(" Empresa:") +
-                                                   q.Fields(2).AsString() + nl + QStringLiteral(" Número:") +
-                                                   q.Fields(3).AsString() + nl);
-    ++Perdidos;
-    LegendaContagem(QStringLiteral("Serial sem Movimento ") + tabela + QLatin1Char('=') + QString::number(Perdidos));
-  }
+  QStringList detalhes;
+  for (; !q.Eof(); q.Next())
+    detalhes << rotulo + q.Fields(0).AsString() + nl + QStringLiteral(" Código:") + q.Fields(1).AsString() + nl +
+                    QStringLiteral(" Empresa:") + q.Fields(2).AsString() + nl + QStringLiteral(" Número:") +
+                    q.Fields(3).AsString() + nl;
+  registrarPerdidos(detalhes, QStringLiteral("Serial sem Movimento ") + tabela);
   sql(QStringLiteral("delete from %1 where contagem='0'").arg(tabela));
-  return n;
+  return int(detalhes.size());
 }
 
 void ContagemGeral::seriais(TGenericoDb& db) {

@@ -131,6 +131,11 @@ TEST_F(Recontagem, UmProdutoPorCasoDeMovimento) {
     // The other company's balance and the service stay as they were.
     EXPECT_EQ(Saldo(QLatin1String(c.empresa) == QLatin1String("MATRIZ") ? "FILIAL" : "MATRIZ").toDouble(), 99);
     EXPECT_EQ(Saldo("MATRIZ", "S1").toDouble(), 99);
+    // The whole live table's recount gives every row the same, a service none.
+    S("update estoque set saldo=99");
+    db->ContagemNova(QStringLiteral("estoque"), QStringLiteral("9999-12-30"), QString(), QString(), QString());
+    for (const char* empresa : {"MATRIZ", "FILIAL"}) EXPECT_DOUBLE_EQ(Saldo(empresa).toDouble(), somado(empresa));
+    EXPECT_EQ(Saldo("MATRIZ", "S1").toDouble(), 0);
   }
 }
 
@@ -160,6 +165,12 @@ TEST_F(Recontagem, LotesServicosPrecosELog) {
                "contagem de produto,contagem correta");
   // Services carry no stock.
   EXPECT_DOUBLE_EQ(db->ContagemCodigo(QStringLiteral("S1"), QStringLiteral("MATRIZ"), false, false), 0);
+  // The whole live table's recount rebuilds every batch from its lines, a
+  // batch without any none.
+  S("update validade set saldo=1");
+  db->ContagemNova(QStringLiteral("estoque"), QStringLiteral("9999-12-30"), QString(), QString(), QString());
+  EXPECT_TEXTO(V("select group_concat(concat(codigo,':',saldo) order by codigo) from validade"), "P1:7.0000,P2:0.0000");
+  EXPECT_TEXTO(Saldo("MATRIZ"), "7.0000");
 }
 
 TEST_F(Recontagem, UmProdutoRecusadoPeloServidorENuncaDadoComoCerto) {

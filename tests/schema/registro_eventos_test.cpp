@@ -75,6 +75,41 @@ TEST_F(RegistroEventos, EventoNaRedeLevaAHoraDoServidorSemLerORelogio) {
   Proceda->DataBase.Text.clear();
 }
 
+// Many events go in a few statements, each row as one event alone writes
+// it (an empty detail none); when the month's table seen a moment ago is
+// gone, it is made again and every event still written.
+TEST_F(RegistroEventos, VariosEventosEmPoucasEscritas) {
+  Proceda->RegistraLog(QStringLiteral("Fragmento"), QStringLiteral("sozinho d'agua"));
+  QStringList detalhes;
+  for (int i = 0; i < 1200; ++i) detalhes << QStringLiteral("linha %1").arg(i);
+  detalhes << QString() << QStringLiteral("junto d'agua");
+  TConexao& rede = Proceda->VarnelRede;
+  const auto insercoes = [&rede] {
+    TConsulta q(&rede);
+    q.SetSQL(QStringLiteral("show session status like 'Com_insert'"));
+    q.Open();
+    return q.Fields(1).AsInteger();
+  };
+  const qint64 antes = insercoes();
+  Proceda->RegistraLogs(QStringLiteral("Fragmento"), detalhes);
+  EXPECT_EQ(insercoes() - antes, 3);
+  EXPECT_EQ(Contar(), QStringLiteral("1202"));
+  const QString linha = QStringLiteral(
+      "select concat_ws('|',sistema,usuario,operacao,empresa,date(data)=curdate(),"
+      "replace(detalhe,'%1','*')) from `%2`.%3 where detalhe like '%%4'");
+  const QString micro = QStringLiteral("[Versão:1.0] [Micro:") + Proceda->InfoMaquina.Text + QLatin1Char(']');
+  EXPECT_EQ(Valor(linha.arg(micro, Nome(), Tabela(), QStringLiteral("junto dagua"))),
+            Valor(linha.arg(micro, Nome(), Tabela(), QStringLiteral("sozinho dagua")))
+                .replace(QStringLiteral("sozinho"), QStringLiteral("junto")));
+  EXPECT_EQ(Valor(QStringLiteral("select count(distinct detalhe) from `%1`.%2 where detalhe like '%linha %'")
+                      .arg(Nome(), Tabela())),
+            QStringLiteral("1200"));
+
+  Sql(QStringLiteral("drop table ") + Tabela(), Nome());
+  Proceda->RegistraLogs(QStringLiteral("Fragmento"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+  EXPECT_EQ(Contar(), QStringLiteral("3"));
+}
+
 TEST_F(RegistroEventos, DetalheVazioNaoGravaEErroGravaComoErro) {
   Proceda->RegistraLog(QStringLiteral("Nada"), QStringLiteral("   "));
   EXPECT_EQ(Contar(), QStringLiteral("0"));

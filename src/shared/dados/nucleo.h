@@ -159,6 +159,11 @@ public:
   // --- event log ----------------------------------------------------------
   // Writes one event row in the month's table; an empty detail writes nothing.
   void RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario = QString());
+  // Writes each detail as its own event row, as RegistraLog writes it, many
+  // rows a statement (a run that logs thousands of lost lines waits on a
+  // few commits, not on one each); inside a write, off the air or for errors
+  // each goes through RegistraLog.
+  void RegistraLogs(const QString& operacao, const QStringList& detalhes);
   // The statement RegistraLog runs (the month's table made sure of first),
   // for a write that keeps its event in its own transaction; empty when
   // there is nothing to log.

@@ -188,6 +188,44 @@ void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, 
   if (erro && ReplicacaoLigada) EnfileirarReplicacao(direto ? comandoLog(operacao, detalhe, usuario, false) : sql, tabela);
 }
 
+void TNucleoDados::RegistraLogs(const QString& operacao, const QStringList& detalhes) {
+  if (detalhes.size() < 2 || VarnelRede.EmTransacao() || ServidorForaDoAr() || operacao == QLatin1String("ERRO")) {
+    for (const QString& d : detalhes) RegistraLog(operacao, d);
+    return;
+  }
+  // The rows of one month's table go together, up to a size the server
+  // takes in one packet; a statement that fails has its events written one
+  // by one (the first of them makes the month's table again when it is gone).
+  constexpr int kLinhas = 500, kBytes = 1 << 20;
+  const QLatin1String valores("  VALUES ");
+  QString cabeca;
+  QStringList linhas, pendentes;
+  int tamanho = 0;
+  const auto enviar = [&] {
+    if (linhas.isEmpty()) return;
+    if (!ExecutaSqlSemReplicacao(cabeca + linhas.join(QLatin1Char(',')), &VarnelRede, false, false))
+      for (const QString& d : std::as_const(pendentes)) RegistraLog(operacao, d);
+    linhas.clear();
+    pendentes.clear();
+    tamanho = 0;
+  };
+  for (const QString& d : detalhes) {
+    const QString sql = comandoLog(operacao, d, QString(), true);
+    const qsizetype i = sql.indexOf(valores);
+    if (i < 0) continue;  // nothing to log
+    const QStringView inicio = QStringView(sql).left(i + valores.size());
+    if (inicio != cabeca) {
+      enviar();
+      cabeca = inicio.toString();
+    }
+    linhas << sql.mid(i + valores.size());
+    pendentes << d;
+    tamanho += int(linhas.last().size());
+    if (linhas.size() >= kLinhas || tamanho >= kBytes) enviar();
+  }
+  enviar();
+}
+
 void TNucleoDados::RegistrarAlteracao(TConsulta& dataset, const QString& tabela, const QString& recno, TConexao*,
                                       const QString& chaves) {
   const QString nomeTabela = tabela.toLower();
