@@ -386,8 +386,9 @@ const ParDeLinhas kParesDeLinhas[] = {{"vendadet", "venda", false},
 // summed straight from its table (another company's draws and other units
 // as the one-product floor counts them), and the batches' likewise. The
 // run's other statements (the document counters, the lookup tables, the
-// product flags, the log's events: none touching a line table, each a few
-// milliseconds at most here) are sent as the run sends them.
+// product flags, the log's events: none touching a line table, about 100
+// statements of a tenth of a second at most each, 1.2 s together here) are
+// sent as the run sends them.
 struct PisoContagemCompleta {
   QString log;
   explicit PisoContagemCompleta(const QString& tabelaLog) : log(tabelaLog) {}
