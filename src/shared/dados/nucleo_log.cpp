@@ -83,6 +83,10 @@ qint64 MsMonotonicoLog() {
   return relogio.elapsed();
 }
 
+// What parts an event's insert from its row's values: many events' rows are
+// joined after it into one statement.
+constexpr QLatin1StringView kValoresDoLog("  VALUES ");
+
 }  // namespace
 
 QString TNucleoDados::TabelaLogDoMes(const QDate& data) {
@@ -145,10 +149,10 @@ QString TNucleoDados::comandoLog(const QString& operacao, const QString& detalhe
   if (!dataTrabalho.isValid()) dataTrabalho = dataServidor.isValid() ? dataServidor : QDate::currentDate();
   const QString tabela = TabelaLogDoMes(dataTrabalho);
   const QString sql = QStringLiteral("insert into ") + tabela +
-                      QStringLiteral(" (Sistema,Data,Usuario,Operacao,Detalhe,Empresa)  VALUES (") +
-                      TextoSql(sistema) + QLatin1Char(',') + data + QLatin1Char(',') + TextoSql(quem) +
-                      QLatin1Char(',') + TextoSql(oque) + QLatin1Char(',') + TextoSql(corpo) + QLatin1Char(',') +
-                      TextoSql(EmpresaPadrao.Text) + QLatin1Char(')');
+                      QStringLiteral(" (Sistema,Data,Usuario,Operacao,Detalhe,Empresa)") + kValoresDoLog +
+                      QLatin1Char('(') + TextoSql(sistema) + QLatin1Char(',') + data + QLatin1Char(',') +
+                      TextoSql(quem) + QLatin1Char(',') + TextoSql(oque) + QLatin1Char(',') + TextoSql(corpo) +
+                      QLatin1Char(',') + TextoSql(EmpresaPadrao.Text) + QLatin1Char(')');
   return sql;
 }
 
@@ -197,7 +201,6 @@ void TNucleoDados::RegistraLogs(const QString& operacao, const QStringList& deta
   // takes in one packet; a statement that fails has its events written one
   // by one (the first of them makes the month's table again when it is gone).
   constexpr int kLinhas = 500, kBytes = 1 << 20;
-  const QLatin1String valores("  VALUES ");
   QString cabeca;
   QStringList linhas, pendentes;
   int tamanho = 0;
@@ -211,14 +214,18 @@ void TNucleoDados::RegistraLogs(const QString& operacao, const QStringList& deta
   };
   for (const QString& d : detalhes) {
     const QString sql = comandoLog(operacao, d, QString(), true);
-    const qsizetype i = sql.indexOf(valores);
-    if (i < 0) continue;  // nothing to log
-    const QStringView inicio = QStringView(sql).left(i + valores.size());
+    if (sql.isEmpty()) continue;  // nothing to log
+    const qsizetype i = sql.indexOf(kValoresDoLog);
+    if (i < 0) {
+      RegistraLog(operacao, d);
+      continue;
+    }
+    const QStringView inicio = QStringView(sql).left(i + kValoresDoLog.size());
     if (inicio != cabeca) {
       enviar();
       cabeca = inicio.toString();
     }
-    linhas << sql.mid(i + valores.size());
+    linhas << sql.mid(i + kValoresDoLog.size());
     pendentes << d;
     tamanho += int(linhas.last().size());
     if (linhas.size() >= kLinhas || tamanho >= kBytes) enviar();
