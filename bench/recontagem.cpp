@@ -23,11 +23,12 @@
 //   it; goal within 1.5x and 3 statements.
 // - ContagemCompleta: the whole maintenance run of the stock-count window on
 //   a round's repairs (lines without their date or of another kind, balances
-//   off, lines of a document that is gone), next to the floor: the passes
-//   over the lines and the balances written bare, the run's other statements
-//   (counters, lookups, flags, events) as it sends them; goal within 1.5x and
-//   130 statements. Beside it its statements replayed bare. The floor and
-//   the run must leave the same lines and balances.
+//   off, lines of a document that is gone), next to the floor: the counters'
+//   read, the products' flags, the passes over the lines and the balances
+//   written bare, the run's other statements (the counters' write, lookups,
+//   events) as it sends them; goal within 1.5x and 60 statements. Beside it
+//   its statements replayed bare. The floor and the run must leave the same
+//   lines and balances.
 //
 //   build/bin/bench_recontagem
 #include <benchmark/benchmark.h>
@@ -40,6 +41,7 @@
 
 #include "bench_servidor.h"
 #include "platform/servidor_privado.h"
+#include "schema/contagem_estoque.h"
 #include "schema/generico_db.h"
 #include "schema/regras_estoque.h"
 #include "shared/mensagem.h"
@@ -378,20 +380,32 @@ const ParDeLinhas kParesDeLinhas[] = {{"vendadet", "venda", false},
                                       {"osdethst", "oshst", false},
                                       {"matprima", "produtos", true}};
 
+// The tables holding the documents whose highest numbers the counters
+// follow.
+const char* const kTabelasNumeradas[] = {"venda",  "movihst", "os",       "oshst", "producao", "prodhst",
+                                         "radiog", "selecao", "atendcli", "danfe", "transito"};
+
 // The passes over the lines and the balances of the whole maintenance run
-// written bare: each line's kind from its document and from its number's
-// prefix, then its document's date and the lost mark, writing only the lines
-// that change; each table's lost lines read, logged in one insert and
-// removed; every balance written by one update from each source's lines
-// summed straight from its table (another company's draws and other units
-// as the one-product floor counts them), and the batches' likewise. The
-// run's other statements (the document counters, the lookup tables, the
-// product flags, the log's events: none touching a line table, about 100
-// statements of a tenth of a second at most each, 1.2 s together here) are
-// sent as the run sends them.
+// written bare: the highest number of every kind of document in one read
+// (each table grouped by kind); every product's flags, production marks and
+// rounded prices in one pass; each line's kind from its document and from
+// its number's prefix, then its document's date and the lost mark, writing
+// only the lines that change; each table's lost lines read, logged in one
+// insert and removed; every balance written by one update from each source's
+// lines summed straight from its table (another company's draws and other
+// units as the one-product floor counts them), and the batches' likewise.
+// The run's other statements (the counters' write, the lookup tables, the
+// log's events, the documents' and serials' repairs: none touching a line
+// table, each one statement of a tenth of a second at most) are sent as the
+// run sends them.
 struct PisoContagemCompleta {
   QString log;
-  explicit PisoContagemCompleta(const QString& tabelaLog) : log(tabelaLog) {}
+  QSet<QString> numeradas;
+  explicit PisoContagemCompleta(const QString& tabelaLog) : log(tabelaLog) {
+    QStringList nomes;
+    for (const char* t : kTabelasNumeradas) nomes << QLatin1String(t);
+    numeradas = TabelasPresentes(g->proceda->VarnelRede, nomes);
+  }
 
   // A statement of the run the floor writes bare (left out of the replay).
   static bool EscritoAqui(const QByteArray& sql) {
@@ -400,6 +414,9 @@ struct PisoContagemCompleta {
       for (const QByteArray& inicio : {QByteArray("update "), QByteArray("delete from "),
                                        QByteArray("select codigo,empresa,numero,qtde,precovenda from ")})
         if (t.startsWith(inicio + p.linhas + ' ')) return true;
+    for (const char* inicio : {"update estoque set ativo=if(", "update estoque set cobraricms=if(",
+                               "update estoque set indic_arredondamento=if(", "select (select numero from "})
+      if (t.startsWith(inicio)) return true;
     return (t.startsWith("insert into lg") && t.contains("'fragmento'")) || t.startsWith("create temporary table") ||
            t.startsWith("drop temporary table") || t.startsWith("update estoque e left join") ||
            t.startsWith("update validade v ");
@@ -412,6 +429,39 @@ struct PisoContagemCompleta {
       c.Executar(texto);
       ++n;
     };
+    QStringList maiores;
+    for (const char* t : kTabelasNumeradas) {
+      const QString nome = QLatin1String(t);
+      if (!numeradas.contains(nome)) continue;
+      const QString de = nome == QLatin1String("danfe")
+                             ? QStringLiteral(
+                                   "max(notafiscal) from danfe where (autorizacao='Autorizado' or "
+                                   "autorizacao='Pendente Autorização') and ambiente='Produção'")
+                             : QStringLiteral("max(numero) from ") + nome;
+      const bool porTipo = nome != QLatin1String("selecao") && nome != QLatin1String("atendcli") &&
+                           nome != QLatin1String("danfe") && nome != QLatin1String("transito");
+      maiores << QStringLiteral("select '%1',%2,%3%4")
+                     .arg(nome, porTipo ? QStringLiteral("tipo") : QStringLiteral("''"), de,
+                          porTipo ? QStringLiteral(" group by tipo") : QString());
+      if (nome == QLatin1String("os"))
+        maiores << QStringLiteral("select 'dav','',max(numero) from os where numero like 'DAV%' and tipo='3'");
+      if (nome == QLatin1String("transito")) maiores.last() += QStringLiteral(" where numero like 'PV%'");
+    }
+    {
+      TConsulta q(&c);
+      q.SetSQL(maiores.join(QStringLiteral(" union all ")));
+      q.Open();
+      ++n;
+      for (; !q.Eof(); q.Next()) benchmark::DoNotOptimize(q.Fields(2).AsString());
+    }
+    sql(QStringLiteral(
+        "update estoque set Ativo=if(coalesce(Ativo,'')='','S',Ativo),peso=coalesce(peso,0),CobrarIcms=if(coalesce("
+        "CobrarIcms,'')='','F',CobrarIcms),TributarApenasSaida=if(coalesce(TributarApenasSaida,'')='','F',"
+        "TributarApenasSaida),CobrarIcmsSubstituicao=if(coalesce(CobrarIcmsSubstituicao,'')='','F',"
+        "CobrarIcmsSubstituicao),Tributaria=if(CobrarIcms='T' and coalesce(Tributaria,'')='','000',Tributaria),"
+        "indic_arredondamento=if(indic_producao is null,'T',indic_arredondamento),indic_producao=coalesce("
+        "indic_producao,'T'),precovenda=round(precovenda,6),precopromocao=round(precopromocao,6),precorevenda=round("
+        "precorevenda,6),precopromocaorevenda=round(precopromocaorevenda,6)"));
     sql(
         QStringLiteral("update vendadet l inner join venda h on h.numero=l.numero and h.empresa=l.empresa set "
                        "l.tipo=h.tipo where l.tipo<>'R' and l.tipo<>'X' and not(binary l.tipo<=>binary h.tipo)"));
@@ -585,7 +635,7 @@ void ContagemCompleta(benchmark::State& state) {
   }
   necessario.Relatar(state);
   reproducao.Relatar(state, "reproducao_");
-  RelatarMetas(state, 1.5, 130, comandos, comandosPiso);
+  RelatarMetas(state, 1.5, 60, comandos, comandosPiso);
 }
 
 BENCHMARK(RecontagemDeUmProduto)->Iterations(VezesBench(7))->UseManualTime()->Unit(benchmark::kMillisecond);

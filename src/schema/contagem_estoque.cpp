@@ -305,10 +305,14 @@ void Recontar(TConexao& c, const TRecontagem& r) {
 
   LegendaContagem(QStringLiteral("Contando Estoque"));
   if (r.Arredondar) {
-    executar(QStringLiteral("update estoque set indic_producao='T',indic_arredondamento='T' where indic_producao is null"));
+    // One pass over every product: the production marks of a product that
+    // has none, and the prices rounded. (The rounding mark is set before the
+    // production mark its condition reads.)
     const QString d = QString::number(qMax(0, p.Decimais.Text.toInt()));
-    executar(QStringLiteral("update estoque set precovenda=round(precovenda,%1),precopromocao=round(precopromocao,%1),"
-                            "precorevenda=round(precorevenda,%1),precopromocaorevenda=round(precopromocaorevenda,%1)")
+    executar(QStringLiteral("update estoque set indic_arredondamento=if(indic_producao is null,'T',"
+                            "indic_arredondamento),indic_producao=coalesce(indic_producao,'T'),precovenda=round("
+                            "precovenda,%1),precopromocao=round(precopromocao,%1),precorevenda=round(precorevenda,%1),"
+                            "precopromocaorevenda=round(precopromocaorevenda,%1)")
                  .arg(d));
   } else if (direto) {
     // The live rows recounted are marked; a work copy's recount (of a

@@ -293,14 +293,16 @@ void ContagemGeral::Executar(TGenericoDb& db) {
 
   linhasPerdidas();
 
-  for (const char* s : {
-           "update estoque set CobrarIcms='F' where CobrarIcms='' or CobrarIcms is null",
-           "update estoque set TributarApenasSaida='F' where TributarApenasSaida='' or TributarApenasSaida is null",
-           "update estoque set CobrarIcmsSubstituicao='F' where CobrarIcmsSubstituicao='' or CobrarIcmsSubstituicao is null",
-           "update estoque set Tributaria='000' where CobrarIcms='T' and (Tributaria='' or Tributaria is null)",
-           "update estoque set Ativo='S' where (Ativo is null) or (Ativo='')",
-       })
-    sql(QString::fromLatin1(s));
+  // The products' tax flags and active mark, in one pass over the table that
+  // writes only the rows it changes: a flag left empty is "F", a product
+  // taxed by ICMS without a tax code takes "000".
+  sql(QStringLiteral(
+      "update estoque set CobrarIcms=if(coalesce(CobrarIcms,'')='','F',CobrarIcms),TributarApenasSaida=if(coalesce("
+      "TributarApenasSaida,'')='','F',TributarApenasSaida),CobrarIcmsSubstituicao=if(coalesce(CobrarIcmsSubstituicao,"
+      "'')='','F',CobrarIcmsSubstituicao),Tributaria=if(CobrarIcms='T' and coalesce(Tributaria,'')='','000',"
+      "Tributaria),Ativo=if(coalesce(Ativo,'')='','S',Ativo) where coalesce(CobrarIcms,'')='' or coalesce("
+      "TributarApenasSaida,'')='' or coalesce(CobrarIcmsSubstituicao,'')='' or (CobrarIcms='T' and coalesce("
+      "Tributaria,'')='') or coalesce(Ativo,'')=''"));
   PassoContagem();
 
   db.ContagemNova(QStringLiteral("estoque"), QStringLiteral("9999-12-30"), QString(), QString(), QString(),

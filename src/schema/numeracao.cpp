@@ -3,7 +3,9 @@
 // the next number drawn follows it.
 #include <QCoreApplication>
 #include <QProgressBar>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "schema/contagem_estoque.h"
 #include "schema/generico_db.h"
@@ -22,43 +24,107 @@ const QStringList& tabelasLidas() {
   return t;
 }
 
-// The tables of the run, read once when it starts.
-QSet<QString> g_presentes;
-
-// The highest stored number of a query ("select numero from ..."): empty
-// when none is stored, nothing when it could not be read (a table this
-// installation does not have is logged once per run and skipped).
-std::optional<QString> maiorNumero(const QString& tabela, const QString& sql) {
-  TFormProceda& p = *FormProceda;
-  if (!g_presentes.contains(tabela)) {
-    p.RegistraLog(QStringLiteral("Numeração"), QStringLiteral("Tabela ") + tabela +
-                                                  QStringLiteral(" inexistente, numeração não verificada"));
-    return std::nullopt;
+// The highest stored numbers the repair reads, each by the select that
+// reads it alone ("select numero from ... order by numero desc limit 0,1"),
+// sent together as the scalar subqueries of one statement: one for the
+// shared counters and one for the companies' (their selects name the
+// company's row `e`). A table this installation does not have is logged
+// once a run and its reads answer nothing.
+class MaioresNumeros {
+ public:
+  // `antes`: the columns of the row read before the subqueries (the
+  // company's name).
+  MaioresNumeros(const QSet<QString>& presentes, const QString& antes = {}) : m_presentes(presentes), m_antes(antes) {}
+  // A read of `sql` from `tabela`: its place in the statement, or -1 when
+  // the table is not there.
+  int Pedir(const QString& tabela, const QString& sql) {
+    if (!m_presentes.contains(tabela)) {
+      if (!m_ausentes.contains(tabela)) {
+        m_ausentes.insert(tabela);
+        FormProceda->RegistraLog(
+            QStringLiteral("Numeração"),
+            QStringLiteral("Tabela ") + tabela + QStringLiteral(" inexistente, numeração não verificada"));
+      }
+      return -1;
+    }
+    m_selects << QLatin1Char('(') + sql + QLatin1Char(')');
+    return int(m_selects.size()) - 1 + (m_antes.isEmpty() ? 0 : 1);
   }
-  TConsulta q;
-  if (!p.AbreQuery(q, &p.VarnelRede, sql, false)) return std::nullopt;
-  return q.Eof() ? QString() : q.FieldByName(QStringLiteral("numero")).AsString();
-}
-
-// The same for a kind of document kept in a live table and its history
-// table: the history table answers when the live one holds none.
-std::optional<QString> maiorDoTipo(const char* tabela, const char* historico, const QString& condicao) {
-  auto ler = [&](const QString& t) {
-    return maiorNumero(t, QStringLiteral("select tipo,numero from ") + t + QStringLiteral(" where ") + condicao +
-                              QStringLiteral(" order by numero desc limit 0,1"));
+  // The highest number of a kind kept in a live table and its history
+  // table: the history table answers when the live one holds none.
+  struct DoTipo {
+    int vivo = -1, historico = -1;
+    bool temHistorico = false;
   };
-  std::optional<QString> n = ler(QString::fromLatin1(tabela));
-  if (historico && n && n->isEmpty()) n = ler(QString::fromLatin1(historico));
-  return n;
-}
+  DoTipo PedirTipo(const char* tabela, const char* historico, const QString& condicao) {
+    const auto ler = [&](const char* t) {
+      const QString nome = QString::fromLatin1(t);
+      return Pedir(nome, QStringLiteral("select numero from ") + nome + QStringLiteral(" where ") + condicao +
+                             QStringLiteral(" order by numero desc limit 0,1"));
+    };
+    DoTipo r;
+    r.vivo = ler(tabela);
+    r.temHistorico = historico != nullptr;
+    if (historico) r.historico = ler(historico);
+    return r;
+  }
+  // The statement: the subqueries as the columns of one row, or of one row
+  // for each row of `de` (" from ...").
+  QString Sql(const QString& de = {}) const {
+    QStringList c;
+    if (!m_antes.isEmpty()) c << m_antes;
+    c << m_selects;
+    return QStringLiteral("select ") + c.join(QLatin1Char(',')) + de;
+  }
+  bool Vazio() const { return m_selects.isEmpty(); }
 
-void gravar(const QString& coluna, qint64 valor) {
-  ExecutaSqlSemReplicacao(QStringLiteral("update contador set ") + coluna + QLatin1Char('=') + QString::number(valor));
-}
+  // The number read at `i` on the row of `q` (empty when none is stored),
+  // nothing when it could not be read.
+  static std::optional<QString> Valor(const TConsulta* q, int i) {
+    if (!q || i < 0) return std::nullopt;
+    return q->Fields(i).AsString();
+  }
+  static std::optional<QString> Valor(const TConsulta* q, const DoTipo& t) {
+    std::optional<QString> n = Valor(q, t.vivo);
+    if (t.temHistorico && n && n->isEmpty()) n = Valor(q, t.historico);
+    return n;
+  }
 
-// One shared counter row of the repair.
+ private:
+  const QSet<QString>& m_presentes;
+  const QString m_antes;
+  QSet<QString> m_ausentes;
+  QStringList m_selects;
+};
+
+// The counters' new values, each column once (a later value of the same
+// column replaces the earlier), written by one update.
+class Atribuicoes {
+ public:
+  void Definir(const QString& coluna, const QString& valor) {
+    for (auto& [c, v] : m_lista)
+      if (c.compare(coluna, Qt::CaseInsensitive) == 0) {
+        v = valor;
+        return;
+      }
+    m_lista.emplace_back(coluna, valor);
+  }
+  void Definir(const QString& coluna, qint64 valor) { Definir(coluna, QString::number(valor)); }
+  bool Vazio() const { return m_lista.empty(); }
+  QString Texto() const {
+    QStringList t;
+    for (const auto& [c, v] : m_lista) t << c + QLatin1Char('=') + v;
+    return t.join(QLatin1Char(','));
+  }
+
+ private:
+  std::vector<std::pair<QString, QString>> m_lista;
+};
+
+// One shared counter of the repair: the kind of document it numbers, the
+// tables holding them, their kind's code and the counter's column.
 struct Contador {
-  const char* legenda;
+  const char* documento;
   const char* tabela;
   const char* historico;
   const char* tipo;
@@ -123,7 +189,7 @@ qint64 inteiroNumeracao(const QString& texto) {
 
 void TGenericoDb::DefinindoNumeracao() {
   TFormProceda& p = *FormProceda;
-  g_presentes = TabelasPresentes(p.VarnelRede, tabelasLidas());
+  const QSet<QString> presentes = TabelasPresentes(p.VarnelRede, tabelasLidas());
   LegendaContagem(QStringLiteral("Numeração de Movimento"));
   LegendaContagem(QStringLiteral("Verificando Numeração de Movimento"));
   const char* normalizar[] = {
@@ -131,91 +197,111 @@ void TGenericoDb::DefinindoNumeracao() {
       "delete from seriecp where CodigoBarra='' or CodigoBarra is null",
       "delete from serievn where CodigoBarra='' or CodigoBarra is null",
       "delete from serie where CodigoBarra='' or CodigoBarra is null",
-      "update estoque set Ativo='S' where (Ativo is null) or (Ativo='')",
-      "update estoque set peso=0 where (peso is null)",
-      "update contador set tef=0 where tef is null",
   };
-  for (int i = 0; i < 7; ++i) {
-    ExecutaSqlSemReplicacao(QString::fromUtf8(normalizar[i]));
-    if (i == 3 || i == 5) PassoContagem();
-  }
+  for (const char* s : normalizar) ExecutaSqlSemReplicacao(QString::fromUtf8(s));
+  PassoContagem();
+  // The products' flags in one pass over the table.
+  ExecutaSqlSemReplicacao(
+      QStringLiteral("update estoque set Ativo=if(coalesce(Ativo,'')='','S',Ativo),peso=coalesce(peso,0) where "
+                     "coalesce(Ativo,'')='' or peso is null"));
+  PassoContagem();
 
-  // Shared counters. A row whose read failed writes nothing.
+  // Every highest number of the shared counters in one read. A number its
+  // read could not give writes nothing.
+  MaioresNumeros compartilhados(presentes);
+  std::vector<MaioresNumeros::DoTipo> tipos;
+  for (const Contador& c : kContadores)
+    tipos.push_back(compartilhados.PedirTipo(c.tabela, c.historico,
+                                             QStringLiteral("Tipo=") + TextoSql(QString::fromLatin1(c.tipo))));
+  const int orvisel = compartilhados.Pedir(QStringLiteral("selecao"),
+                                           QStringLiteral("select numero from selecao order by numero desc limit 0,1"));
+  const auto producao = compartilhados.PedirTipo("producao", "prodhst", QStringLiteral("Tipo='Z'"));
+  const auto orcamentoDental = compartilhados.PedirTipo("radiog", nullptr, QStringLiteral("Tipo='1'"));
+  const auto atendimento = compartilhados.PedirTipo("radiog", nullptr, QStringLiteral("Tipo<>'1'"));
+  const int kelvar = compartilhados.Pedir(QStringLiteral("atendcli"),
+                                          QStringLiteral("select numero from atendcli order by numero desc limit 0,1"));
+  const int dav = compartilhados.Pedir(QStringLiteral("os"), QStringLiteral("select numero from os where substring("
+                                                                            "numero,1,3)='DAV' and tipo='3' order by "
+                                                                            "numero desc limit 0,1"));
+  const int nfe = compartilhados.Pedir(QStringLiteral("danfe"),
+                                       kNfeAutorizada + QStringLiteral(" order by notafiscal desc limit 0,1"));
+  const int preVenda = compartilhados.Pedir(QStringLiteral("transito"),
+                                            QStringLiteral("select numero from transito where substring(numero,1,2)="
+                                                           "'PV' order by numero desc limit 0,1"));
+  TConsulta lidos;
+  const TConsulta* q = nullptr;
+  if (!compartilhados.Vazio() && p.AbreQuery(lidos, &p.VarnelRede, compartilhados.Sql(), false) && !lidos.Eof())
+    q = &lidos;
+
+  Atribuicoes contador;
+  contador.Definir(QStringLiteral("tef"), QStringLiteral("coalesce(tef,0)"));
   qint64 orcamento = -1;
-  for (const Contador& c : kContadores) {
-    LegendaContagem(QStringLiteral("Verificando Numeração de ") + QString::fromUtf8(c.legenda));
-    const std::optional<QString> n =
-        maiorDoTipo(c.tabela, c.historico, QStringLiteral("Tipo=") + TextoSql(QString::fromLatin1(c.tipo)));
+  for (size_t i = 0; i < std::size(kContadores); ++i) {
+    const std::optional<QString> n = MaioresNumeros::Valor(q, tipos[i]);
     if (!n) continue;
     const qint64 v = qMax<qint64>(0, NumeroDoDocumento(*n));
-    if (QLatin1String(c.coluna) == QLatin1String("orcamento")) orcamento = v;
-    gravar(QString::fromLatin1(c.coluna), v);
+    const QString coluna = QString::fromLatin1(kContadores[i].coluna);
+    if (coluna == QLatin1String("orcamento")) orcamento = v;
+    contador.Definir(coluna, v);
   }
-  LegendaContagem(QStringLiteral("Verificando Numeração de Orvisel"));
-  if (auto n = maiorNumero(QStringLiteral("selecao"), QStringLiteral("select numero from selecao order by numero desc limit 0,1"));
-      n && !n->isEmpty())
-    gravar(QStringLiteral("Orvisel"), qMax<qint64>(0, NumeroDoDocumento(*n)));
-  LegendaContagem(QStringLiteral("Verificando Numeração de Ordem de Produção"));
-  if (auto n = maiorDoTipo("producao", "prodhst", QStringLiteral("Tipo='Z'")); n && !n->isEmpty())
-    gravar(QStringLiteral("producao"), qMax<qint64>(0, NumeroDoDocumento(*n)));
+  if (auto n = MaioresNumeros::Valor(q, orvisel); n && !n->isEmpty())
+    contador.Definir(QStringLiteral("Orvisel"), qMax<qint64>(0, NumeroDoDocumento(*n)));
+  if (auto n = MaioresNumeros::Valor(q, producao); n && !n->isEmpty())
+    contador.Definir(QStringLiteral("producao"), qMax<qint64>(0, NumeroDoDocumento(*n)));
+  // Dental budgets share the budget counter: the higher of the two numbers stays.
+  if (auto n = MaioresNumeros::Valor(q, orcamentoDental); n && !n->isEmpty()) {
+    const qint64 v = NumeroDoDocumento(*n);
+    if (v > orcamento) contador.Definir(QStringLiteral("Orcamento"), v);
+  }
+  if (auto n = MaioresNumeros::Valor(q, atendimento); n && !n->isEmpty())
+    contador.Definir(QStringLiteral("Atendimento"), qMax<qint64>(0, NumeroDoDocumento(*n)));
+  if (auto n = MaioresNumeros::Valor(q, kelvar); n && !n->isEmpty())
+    contador.Definir(QStringLiteral("kelvar"), qMax<qint64>(0, NumeroDoDocumento(*n)));
+  if (auto n = MaioresNumeros::Valor(q, dav); n && NumeroDoDocumento(*n, 10) >= 0)
+    contador.Definir(QStringLiteral("dav"), NumeroDoDocumento(*n, 10));
+  if (auto n = MaioresNumeros::Valor(q, nfe); n && inteiroNumeracao(*n) >= 0)
+    contador.Definir(QStringLiteral("numnotafiscaleletronica"), inteiroNumeracao(*n));
+  if (auto n = MaioresNumeros::Valor(q, preVenda); n && numeroPreVenda(*n) >= 0)
+    contador.Definir(QStringLiteral("PreVenda"), numeroPreVenda(*n));
+  ExecutaSqlSemReplicacao(QStringLiteral("update contador set ") + contador.Texto());
   ExecutaSqlSemReplicacao(QStringLiteral("Delete from produtos where Numero=''"));
   ExecutaSqlSemReplicacao(QStringLiteral("Delete from matprima where Numero=''"));
 
-  // Dental budgets share the budget counter: the higher of the two numbers stays.
-  if (auto n = maiorDoTipo("radiog", nullptr, QStringLiteral("Tipo='1'")); n && !n->isEmpty()) {
-    const qint64 v = NumeroDoDocumento(*n);
-    if (v > orcamento) gravar(QStringLiteral("Orcamento"), v);
-  }
-  if (auto n = maiorDoTipo("radiog", nullptr, QStringLiteral("Tipo<>'1'")); n && !n->isEmpty())
-    gravar(QStringLiteral("Atendimento"), qMax<qint64>(0, NumeroDoDocumento(*n)));
-  if (auto n = maiorNumero(QStringLiteral("atendcli"), QStringLiteral("select numero from atendcli order by numero desc limit 0,1"));
-      n && !n->isEmpty())
-    gravar(QStringLiteral("kelvar"), qMax<qint64>(0, NumeroDoDocumento(*n)));
-
-  LegendaContagem(QStringLiteral("Verificando Numeração de DAV"));
-  if (auto n = maiorNumero(QStringLiteral("os"), QStringLiteral("select numero from os where substring(numero,1,3)='DAV' "
-                                                                "and tipo='3' order by numero desc limit 0,1"));
-      n && NumeroDoDocumento(*n, 10) >= 0)
-    gravar(QStringLiteral("dav"), NumeroDoDocumento(*n, 10));
-  LegendaContagem(QStringLiteral("Verificando Numeração da NFe"));
-  if (auto n = maiorNumero(QStringLiteral("danfe"), kNfeAutorizada + QStringLiteral(" order by notafiscal desc limit 0,1"));
-      n && inteiroNumeracao(*n) >= 0)
-    gravar(QStringLiteral("numnotafiscaleletronica"), inteiroNumeracao(*n));
-  LegendaContagem(QStringLiteral("Verificando Numeração de Pré venda"));
-  if (auto n = maiorNumero(QStringLiteral("transito"), QStringLiteral("select numero from transito where "
-                                                                      "substring(numero,1,2)='PV' order by numero desc limit 0,1"));
-      n && numeroPreVenda(*n) >= 0)
-    gravar(QStringLiteral("PreVenda"), numeroPreVenda(*n));
-
-  // Company counters.
+  // Company counters: every company's highest numbers in one read, a row
+  // each, and each company's row written once.
   if (p.MultiEmpresa.Text != QLatin1String("S")) return;
   LegendaContagem(QStringLiteral("Verificando Numeração Multi Empresa"));
+  MaioresNumeros daEmpresa(presentes, QStringLiteral("e.descricao"));
+  const QString naEmpresa = QStringLiteral("Empresa=e.descricao");
+  std::vector<MaioresNumeros::DoTipo> tiposEmpresa;
+  for (const ContadorEmpresa& c : kContadoresEmpresa)
+    tiposEmpresa.push_back(
+        daEmpresa.PedirTipo(c.tabela, c.historico, naEmpresa + QStringLiteral(" and ") + QLatin1String(c.condicao)));
+  const auto davEmpresa =
+      daEmpresa.PedirTipo("os", nullptr, naEmpresa + QStringLiteral(" and substring(numero,1,3)='DAV'"));
+  const auto preVendaEmpresa =
+      daEmpresa.PedirTipo("transito", nullptr, naEmpresa + QStringLiteral(" and substring(numero,1,2)='PV'"));
+  const int nfeEmpresa =
+      daEmpresa.Pedir(QStringLiteral("danfe"), kNfeAutorizada + QStringLiteral(" and ") + naEmpresa +
+                                                   QStringLiteral(" order by notafiscal desc limit 0,1"));
   TConsulta empresas;
-  if (!p.AbreQuery(empresas, &p.VarnelRede, QStringLiteral("select descricao from empresa"), false)) return;
+  if (!p.AbreQuery(empresas, &p.VarnelRede, daEmpresa.Sql(QStringLiteral(" from empresa e")), false)) return;
   p.MontaPaineis();
   p.ProgressoContagem->setMaximum(qMax(1, empresas.RecordCount()));
   for (; !empresas.Eof(); empresas.Next()) {
     const QString empresa = empresas.Fields(0).AsString();
-    const QString daEmpresa = QStringLiteral("Empresa=") + TextoSql(empresa);
-    QStringList campos;
-    for (const ContadorEmpresa& c : kContadoresEmpresa) {
-      const std::optional<QString> n =
-          maiorDoTipo(c.tabela, c.historico, daEmpresa + QStringLiteral(" and ") + QLatin1String(c.condicao));
-      if (n && NumeroDoDocumento(*n) >= 0)
-        campos << QLatin1String(c.coluna) + QLatin1Char('=') + QString::number(NumeroDoDocumento(*n));
-    }
-    if (auto n = maiorDoTipo("os", nullptr, daEmpresa + QStringLiteral(" and substring(numero,1,3)='DAV'"));
-        n && NumeroDoDocumento(*n, 10) >= 0)
-      campos << QStringLiteral("numerodav=") + QString::number(NumeroDoDocumento(*n, 10));
-    if (auto n = maiorDoTipo("transito", nullptr, daEmpresa + QStringLiteral(" and substring(numero,1,2)='PV'"));
-        n && numeroPreVenda(*n) >= 0)
-      campos << QStringLiteral("numeroprevenda=") + QString::number(numeroPreVenda(*n));
-    if (auto n = maiorNumero(QStringLiteral("danfe"), kNfeAutorizada + QStringLiteral(" and ") + daEmpresa +
-                                                          QStringLiteral(" order by notafiscal desc limit 0,1"));
-        n && inteiroNumeracao(*n) >= 0)
-      campos << QStringLiteral("numnotafiscaleletronica=") + QString::number(inteiroNumeracao(*n));
-    if (!campos.isEmpty())
-      ExecutaSqlSemReplicacao(QStringLiteral("update empresa set ") + campos.join(QLatin1Char(',')) +
+    Atribuicoes campos;
+    for (size_t i = 0; i < std::size(kContadoresEmpresa); ++i)
+      if (auto n = MaioresNumeros::Valor(&empresas, tiposEmpresa[i]); n && NumeroDoDocumento(*n) >= 0)
+        campos.Definir(QLatin1String(kContadoresEmpresa[i].coluna), NumeroDoDocumento(*n));
+    if (auto n = MaioresNumeros::Valor(&empresas, davEmpresa); n && NumeroDoDocumento(*n, 10) >= 0)
+      campos.Definir(QStringLiteral("numerodav"), NumeroDoDocumento(*n, 10));
+    if (auto n = MaioresNumeros::Valor(&empresas, preVendaEmpresa); n && numeroPreVenda(*n) >= 0)
+      campos.Definir(QStringLiteral("numeroprevenda"), numeroPreVenda(*n));
+    if (auto n = MaioresNumeros::Valor(&empresas, nfeEmpresa); n && inteiroNumeracao(*n) >= 0)
+      campos.Definir(QStringLiteral("numnotafiscaleletronica"), inteiroNumeracao(*n));
+    if (!campos.Vazio())
+      ExecutaSqlSemReplicacao(QStringLiteral("update empresa set ") + campos.Texto() +
                               QStringLiteral(" where descricao=") + TextoSql(empresa));
     p.ProgressoContagem->setValue(empresas.RecNo());
     QCoreApplication::processEvents();

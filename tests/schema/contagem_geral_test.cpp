@@ -24,9 +24,11 @@ TEST_F(ContagemGeral, PerguntaDaAtualizacaoEContagemComReparos) {
   S("delete from venda");
   S("delete from vendadet");
   S("delete from estoque");
-  S("insert into estoque (empresa,codigo,unidade,saldo,tipoproduto,cobraricms,tributaria,ativo,estoqueextra1) values "
-    "('MATRIZ','P1','UN',99,'Produto','','','', 'AZUL'),('MATRIZ','P2','UN',0,'Produto','T','',null,'AZUL'),"
-    "('MATRIZ','P3','UN',0,'Produto','F',null,'N','D''AGUA')");
+  S("insert into estoque (empresa,codigo,unidade,saldo,tipoproduto,cobraricms,tributaria,ativo,estoqueextra1,"
+    "tributarapenassaida,cobraricmssubstituicao,peso,indic_producao,indic_arredondamento) values "
+    "('MATRIZ','P1','UN',99,'Produto','','','', 'AZUL',null,'',null,null,'Q'),"
+    "('MATRIZ','P2','UN',0,'Produto','T','',null,'AZUL','T','T',2.5,'A','X'),"
+    "('MATRIZ','P3','UN',0,'Produto','F',null,'N','D''AGUA','',null,null,null,null)");
   S("insert into venda (empresa,numero,tipo,data) values ('MATRIZ','CP-1','2','2026-01-05'),"
     "('MATRIZ','VN-1','1','2026-01-06')");
   S("insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade,precovenda) values "
@@ -42,6 +44,10 @@ TEST_F(ContagemGeral, PerguntaDaAtualizacaoEContagemComReparos) {
   EXPECT_TEXTO(V("select group_concat(concat(codigo,':',saldo,':',cobraricms,':',ifnull(tributaria,'-'),':',ativo) "
                  "order by codigo) from estoque"),
                "P1:7.0000:F::S,P2:0.0000:T:000:S,P3:0.0000:F:-:N");
+  // The other flags, the weight and the production marks.
+  EXPECT_TEXTO(V("select group_concat(concat_ws(':',codigo,tributarapenassaida,cobraricmssubstituicao,peso,"
+                 "indic_producao,indic_arredondamento) order by codigo) from estoque"),
+               "P1:F:F:0.0000:T:T,P2:T:T:2.5000:A:X,P3:F:F:0.0000:T:T");
   EXPECT_TEXTO(V("select group_concat(descricao order by descricao) from extra1"), "AZUL,D'AGUA");
   EXPECT_TEXTO(V("select group_concat(codigobarra order by codigobarra) from seriecp"), "S-OK,S-VENDIDO");
   EXPECT_TEXTO(V("select group_concat(codigobarra order by codigobarra) from serie"), "S-OK");
