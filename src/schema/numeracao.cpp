@@ -32,9 +32,11 @@ const QStringList& tabelasLidas() {
 // once a run and its reads answer nothing.
 class MaioresNumeros {
  public:
-  // `antes`: the columns of the row read before the subqueries (the
-  // company's name).
-  MaioresNumeros(const QSet<QString>& presentes, const QString& antes = {}) : m_presentes(presentes), m_antes(antes) {}
+  // `ausentes`: the missing tables logged so far this run, shared by the
+  // run's reads; `antes`: the columns of the row read before the subqueries
+  // (the company's name).
+  MaioresNumeros(const QSet<QString>& presentes, QSet<QString>& ausentes, const QString& antes = {})
+      : m_presentes(presentes), m_ausentes(ausentes), m_antes(antes) {}
   // A read of `sql` from `tabela`: its place in the statement, or -1 when
   // the table is not there.
   int Pedir(const QString& tabela, const QString& sql) {
@@ -92,8 +94,8 @@ class MaioresNumeros {
 
  private:
   const QSet<QString>& m_presentes;
+  QSet<QString>& m_ausentes;
   const QString m_antes;
-  QSet<QString> m_ausentes;
   QStringList m_selects;
 };
 
@@ -208,7 +210,8 @@ void TGenericoDb::DefinindoNumeracao() {
 
   // Every highest number of the shared counters in one read. A number its
   // read could not give writes nothing.
-  MaioresNumeros compartilhados(presentes);
+  QSet<QString> ausentes;
+  MaioresNumeros compartilhados(presentes, ausentes);
   std::vector<MaioresNumeros::DoTipo> tipos;
   for (const Contador& c : kContadores)
     tipos.push_back(compartilhados.PedirTipo(c.tabela, c.historico,
@@ -271,7 +274,7 @@ void TGenericoDb::DefinindoNumeracao() {
   // each, and each company's row written once.
   if (p.MultiEmpresa.Text != QLatin1String("S")) return;
   LegendaContagem(QStringLiteral("Verificando Numeração Multi Empresa"));
-  MaioresNumeros daEmpresa(presentes, QStringLiteral("e.descricao"));
+  MaioresNumeros daEmpresa(presentes, ausentes, QStringLiteral("e.descricao"));
   const QString naEmpresa = QStringLiteral("Empresa=e.descricao");
   std::vector<MaioresNumeros::DoTipo> tiposEmpresa;
   for (const ContadorEmpresa& c : kContadoresEmpresa)

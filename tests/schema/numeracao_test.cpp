@@ -56,7 +56,12 @@ TEST_F(Numeracao, TabelasQueNaoHa) {
   for (const char* t : {"movihst", "producao", "prodhst"}) S(qPrintable(QStringLiteral("drop table ") + t));
   S("insert into venda (empresa,numero,tipo) values ('MATRIZ','VN-00000041/26','1')");
   S("update contador set producaoorcamento=4");
+  // Numbered by company too: the companies' read asks the same tables.
+  Proceda->MultiEmpresa.Text = QStringLiteral("S");
+  S("insert into empresa (descricao,numerovenda,numerocompra) values ('MATRIZ',1,2)");
   db->DefinindoNumeracao();
+  Proceda->MultiEmpresa.Text = QStringLiteral("N");
+  EXPECT_TEXTO(V("select concat_ws(',',numerovenda,numerocompra) from empresa"), "41,2");
   // A kind of neither live table falls to a history table there is not: its
   // counter keeps its value, as do the production counters; the others are set.
   EXPECT_TEXTO(V("select concat_ws(',',orcamento,venda,compra,producaoorcamento,producao,tef) from contador"),
