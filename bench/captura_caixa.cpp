@@ -24,7 +24,8 @@
 // server's clock, read once a second, falls in some rounds).
 //
 // Second figure: the same 50 codes keyed into the entry field
-// ("digitacao_"), the capture no slower than 1.2 times the keying.
+// ("digitacao_"), the capture no slower than 1.2 times the keying and
+// sending no more statements a line than the keying.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -218,11 +219,12 @@ void CapturaDePreVenda(benchmark::State& state) {
   par.Relatar(state);
   const double comandosDoPiso = Mediana(comandosPiso);
   RelatarMetas(state, 1.5, comandosDoPiso + 4.0 / kLinhasCaptura, Mediana(comandosCaptura), comandosDoPiso);
-  // The capture against the same codes keyed, and the statements a line
-  // sent keyed.
+  // The capture against the same codes keyed: within 1.2x, and no more
+  // statements a line than keying them sends.
   digitacao.Relatar(state, "digitacao_");
-  state.counters["digitacao_meta_x_piso"] = 1.2;
-  state.counters["comandos_digitacao_por_linha"] = Mediana(comandosDigitacao);
+  const double comandosDaDigitacao = Mediana(comandosDigitacao);
+  RelatarMetas(state, 1.2, comandosDaDigitacao, Mediana(comandosCaptura), comandosDaDigitacao, "digitacao_");
+  state.counters["comandos_digitacao_por_linha"] = comandosDaDigitacao;
   state.counters["ms_impressora"] = impressora * 1000;
   delete caixa;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -20,7 +20,8 @@
 // without. Beside them 30 single-row selects of `tributo` ("razao": the
 // summed times). And the same coupon on "Daruma FS600" in turns with
 // "Bematech - MP4000 TH FI" (a comparison of two drivers, not a floor:
-// goal at most 1.2x).
+// goals at most 1.2x, and on Daruma no more statements a coupon than on
+// Bematech: the brand changes what the printer is told, not the database).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -310,8 +311,9 @@ void CupomDeTrintaItens(benchmark::State& state) {
 }
 
 // The summed time of `vezes` 30-item coupons on a model's printer, through
-// the layer; negative when the printer refused one.
-double cuponsNoModelo(const QString& modelo, int vezes) {
+// the layer; negative when the printer refused one. `comandos`, when given,
+// receives the statements the coupons sent.
+double cuponsNoModelo(const QString& modelo, int vezes, double* comandos = nullptr) {
   TFormProceda& p = *FormProceda;
   // The rate by its position, as both brands take it.
   for (TConexao* c : {&p.VarnelRede, &p.VarnelLocal}) c->Executar(QStringLiteral("replace into tributo values ('01','01')"));
@@ -326,6 +328,7 @@ double cuponsNoModelo(const QString& modelo, int vezes) {
     const QString venda = QStringLiteral("%1").arg(++numero, 6, 10, QLatin1Char('0'));
     p.VarnelRede.Executar(QStringLiteral("insert into venda values ('LOJA','") + venda + QStringLiteral("','','',0,'','')"));
     TotalVenda = kItens * 1.0;
+    const qint64 antes = ComandosRecebidos(p.VarnelRede);
     total += medir([&] {
       ok = camada.AbrirCupom(QString(), QString());
       for (int i = 0; i < kItens && ok; ++i)
@@ -335,6 +338,8 @@ double cuponsNoModelo(const QString& modelo, int vezes) {
       ok = ok && camada.FecharCupom(venda, QString(), QString(), {QStringLiteral("Dinheiro"), QStringLiteral("Cartao")},
                                     QStringLiteral("venda"), nullptr, QString(), QString(), QStringLiteral("0"));
     });
+    // The count's own read is none of them.
+    if (comandos) *comandos += double(ComandosRecebidos(p.VarnelRede) - antes - 1);
   }
   GrImpFiscal = nullptr;
   e.UsarArquivo(QString());
@@ -347,17 +352,23 @@ double cuponsNoModelo(const QString& modelo, int vezes) {
 void CupomPorMarca(benchmark::State& state) {
   preparar();
   TParPiso par;
+  std::vector<double> comandosBematech, comandosDaruma;
   for (auto _ : state) {
-    const double bematech = cuponsNoModelo(QStringLiteral("Bematech - MP4000 TH FI"), 1);
-    const double daruma = cuponsNoModelo(QStringLiteral("Daruma FS600"), 1);
+    double cb = 0, cd = 0;
+    const double bematech = cuponsNoModelo(QStringLiteral("Bematech - MP4000 TH FI"), 1, &cb);
+    const double daruma = cuponsNoModelo(QStringLiteral("Daruma FS600"), 1, &cd);
     if (bematech < 0 || daruma < 0) {
       state.SkipWithError("coupon refused");
       break;
     }
+    comandosBematech.push_back(cb);
+    comandosDaruma.push_back(cd);
     par.Adicionar(daruma, bematech);
     state.SetIterationTime(daruma);
   }
   par.Relatar(state);
+  if (!comandosBematech.empty())
+    RelatarMetas(state, 1.2, Mediana(comandosBematech), Mediana(comandosDaruma), Mediana(comandosBematech));
 }
 
 BENCHMARK(CupomPorMarca)->Iterations(VezesBench(10))->UseManualTime()->Unit(benchmark::kMillisecond);
