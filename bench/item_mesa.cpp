@@ -5,22 +5,30 @@
 // line a round of the pair (the path, then its floor), and reports the
 // statements a line sent (the server's count around it) beside its floor's.
 // The server's commits do not wait for the disk, for the path and the floors
-// alike; what a floor wrote is taken out after it, untimed.
+// alike; what a floor wrote is taken out after it, untimed. Every floor
+// writes the line the path wrote, of the same values column by column (but
+// for the times), which is checked after each: a floor that wrote another
+// line stops its benchmark.
 // - ItensDaMesa/0 and /1: terminal orders (`LancarVendaTerminal`) to a free
 //   table (line 1 opens its sale on an emptied header) and to an occupied
-//   one. Floor, the necessary work written bare: the table read for its
-//   sale, the product read by its code, then in one transaction the line
-//   written, the sale's total raised with the order's seller and customer
-//   where it has none, the product's stock moved and the table stamped
-//   while it holds the sale (8 statements). Goals: within 1.5x, the floor's
-//   8 statements a line (the sale's header is read with the table, under its
-//   lock, with whether the sale holds a service row, and given its defaults
-//   with its total; the sale's sums are read for its service row only where
-//   it holds one, or on the line that opens it).
+//   one. Floor, the necessary work written bare: the table read with its
+//   sale's date (a line takes its sale's), the product read by its code
+//   with its tax code's ICMS rate and the waiter's commission, then in one
+//   transaction the line written of those values, the sale's total raised
+//   with the order's seller, customer and entry time where it has none,
+//   the product's stock moved and the table stamped with its waiter while
+//   it holds the sale (8 statements; before, the floor wrote a line of
+//   fixed values, today's date on an earlier day's sale among them, and
+//   read neither the rate nor the commission). Goals: within 1.5x, the
+//   floor's 8 statements a line (the sale's header is read with the
+//   table, under its lock, with whether the sale holds a service row, and
+//   given its defaults with its total; the sale's sums are read for its
+//   service row only where it holds one, or on the line that opens it).
 // - ItensDaMesa/2: items posted in the hall through the data module
 //   (`GravarItem`, the product's code given). Floor: the product read (for
 //   its stock kind, printers and taxes), then in one transaction the line
-//   written, the sale's total raised and the stock moved (6 statements).
+//   written of the values the screen gave, the sale's total raised and the
+//   stock moved (6 statements).
 //   Goals: within 1.5x, the floor's 6 statements (the sale's total is
 //   raised from the one the screen holds, in the statement that checks the
 //   header still holds it and the sale no service row; its rows are read
@@ -29,11 +37,12 @@
 //   figure (`reproducao_x_piso`).
 // - ItensDigitadosNoSalao: items typed at the hall screen (the code in the
 //   entry and Enter, then the event loop's turn that paints them). Floor:
-//   the product read by its code, then in one transaction the line written,
-//   the sale's total raised, the product's stock moved and the table's last
-//   order stamped (7 statements), the line drawn into a grid of the screen's
-//   columns and size, made its current line and followed down as the
-//   screen's grid follows it, and the total into a label. Goals: within
+//   the product read by its code, then in one transaction the line written
+//   of its values (its tax code's ICMS rate as the screen keeps the rates,
+//   read once), the sale's total raised, the product's stock moved and the
+//   table's last order stamped (7 statements), the line drawn into a grid
+//   of the screen's columns and size, made its current line and followed
+//   down as the screen's grid follows it, and the total into a label. Goals: within
 //   1.5x, the floor's 7 statements an item (the sale's total raised as for
 //   ItensDaMesa/2, the grid's rows checked only where another station moved
 //   it; the product comes with its PIS and COFINS rules and, on the table
@@ -42,8 +51,9 @@
 //   replay of its own statements plus the map's select and a plain list of
 //   100 captioned icons is the second figure (`reproducao_x_piso`).
 // - LinhasNoFastMesas: lines launched on the fast-food panel's "Mesas" page
-//   (a product chosen, "Lançar") on a free table, against the same floor and
-//   goals; the second figure over the panel's table list.
+//   (a product chosen, "Lançar") on a free table, against the same floor
+//   (the line at the price the panel gives) and goals; the second figure
+//   over the panel's table list.
 // For these two also the program's own time of a line (outside the
 // server's answers) and its processor time, against the floor's.
 #include <benchmark/benchmark.h>
@@ -53,6 +63,9 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
+#include <map>
+#include <optional>
 
 #include "bench_servidor.h"
 #include "fast_mesas_bench.h"
@@ -60,6 +73,7 @@
 #include "platform/sonda_banco.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/dados/salao_dados.h"
+#include "restaurant/regras/melvora_regras.h"
 #include "restaurant/regras/salao_regras.h"
 #include "restaurant/telas/form_restaurante.h"
 #include "restaurant/telas/restaurante.h"
@@ -149,6 +163,9 @@ struct MedidaLinha {
   // The statements the line sent, and its necessary work's (the server's
   // count around each).
   double Comandos = 0, ComandosNecessarios = 0;
+  // Whether the necessary work wrote the line ours did (checked after
+  // each floor).
+  bool MesmaLinha = true;
 };
 
 // The statements a line sent, replayed as they were sent by a bare
@@ -163,10 +180,11 @@ void repetirComandos(TConexao& bare, const QList<QByteArray>& gravados) {
 }
 
 // The floor `piso` timed (`noServidor`: the part spent waiting for the
-// server; `comandos`: the statements it sent); then, untimed, the item rows
-// it added deleted.
-double medirPiso(TConexao& bare, const std::function<void()>& piso, double* noServidor = nullptr,
-                 double* cpu = nullptr, double* comandos = nullptr) {
+// server; `comandos`: the statements it sent); then, untimed, `conferir`
+// given the highest record number before it, and the item rows it added
+// deleted.
+double medirPiso(TConexao& bare, const std::function<void()>& piso, double* noServidor = nullptr, double* cpu = nullptr,
+                 double* comandos = nullptr, const std::function<void(qint64)>& conferir = {}) {
   TConsulta q(&bare);
   q.SetSQL(QStringLiteral("select coalesce(max(recno),0) from vendadet"));
   q.Open();
@@ -180,6 +198,7 @@ double medirPiso(TConexao& bare, const std::function<void()>& piso, double* noSe
     if (noServidor) *noServidor = SondaDoBanco().Segundos - servidor;
   });
   if (comandos) *comandos = passo.Comandos;
+  if (conferir) conferir(ultimo);
   bare.Executar(QStringLiteral("delete from vendadet where recno>%1").arg(ultimo));
   return passo.Segundos;
 }
@@ -227,60 +246,186 @@ void desfazerNecessario(TConexao& bare, const QString& numero, const QString& co
   bare.Executar(QStringLiteral("update estoque set saldo=saldo+1 where codigo=") + cod + QStringLiteral(" and empresa=") + e);
 }
 
-// The product `codigo` read whole by its code, bare.
-void lerProdutoBare(TConexao& bare, const QString& codigo) {
+// A line's columns beyond its company, sale and code, each with its value
+// as an SQL literal, and its total.
+struct LinhaBare {
+  std::vector<std::pair<QString, QString>> Colunas;
+  double Total = 0;
+};
+
+// The line the hall's data module writes of what the screen gave.
+LinhaBare linhaDoSalaoBare() {
+  return {{{QStringLiteral("descricao"), QStringLiteral("'PRODUTO'")},
+           {QStringLiteral("precovenda"), QStringLiteral("5")},
+           {QStringLiteral("qtde"), QStringLiteral("1")},
+           {QStringLiteral("tipo"), QStringLiteral("'1'")},
+           {QStringLiteral("total"), QStringLiteral("5")}},
+          5};
+}
+
+// The line of a product at a price, one of it, as the sales write it: the
+// product's own columns, the ICMS rate `icms`, the waiter `garcom` with his
+// commission `comissao` (a percentage) and the line's date `data` (today
+// when invalid).
+LinhaBare linhaDoProduto(const TConsulta& q, double preco, double icms, const QString& garcom, double comissao,
+                         const QDate& data) {
+  const double total = RegrasMelvora::TotalItem(1, preco, 0, 0);
+  const auto texto = [&q](const char* c) { return TextoSql(q.FieldByName(QLatin1String(c)).AsString()); };
+  return {{{QStringLiteral("codigofornecedor"), texto("codigofornecedor")},
+           {QStringLiteral("descricao"), texto("descricao")},
+           {QStringLiteral("unidade"), texto("unidade")},
+           {QStringLiteral("sittrib"), texto("tributaria")},
+           {QStringLiteral("empresabaixa"), texto("empresa")},
+           {QStringLiteral("detalhada"), texto("detalhada")},
+           {QStringLiteral("qtde"), QStringLiteral("1")},
+           {QStringLiteral("precovenda"), LiteralSql(preco)},
+           {QStringLiteral("total"), LiteralSql(total)},
+           {QStringLiteral("tipo"), QStringLiteral("'1'")},
+           {QStringLiteral("icms"), LiteralSql(icms)},
+           {QStringLiteral("vendedor"), TextoSql(garcom)},
+           {QStringLiteral("comissao"), LiteralSql(comissao)},
+           {QStringLiteral("vlcomissao"), LiteralSql(RegrasMelvora::ComissaoItem(total, comissao))},
+           {QStringLiteral("data"),
+            data.isValid() ? TextoSql(data.toString(QStringLiteral("yyyy-MM-dd"))) : QStringLiteral("curdate()")},
+           {QStringLiteral("inicioservico"), QStringLiteral("now()")}},
+          total};
+}
+
+// The product `codigo` read whole by its code, bare (for its stock kind,
+// printers and taxes); with `linha`, the line the hall's screens write of
+// it at `preco` (the product's own where none is given), the ICMS rate of
+// its tax code from `aliquotas` (the screens read each code's once), no
+// waiter chosen.
+void lerProdutoBare(TConexao& bare, const QString& codigo, LinhaBare* linha = nullptr, std::optional<double> preco = {},
+                    const std::map<QString, double>* aliquotas = nullptr) {
   TConsulta q(&bare);
   q.SetSQL(QStringLiteral("select * from estoque where codigo=") + TextoSql(codigo) +
            QStringLiteral(" and empresa='LOJA' limit 0,1"));
   q.Open();
+  if (!linha || q.Eof()) return;
+  const auto aliquota = aliquotas ? aliquotas->find(q.FieldByName(QStringLiteral("tributaria")).AsString())
+                                  : std::map<QString, double>::const_iterator();
+  *linha = linhaDoProduto(
+      q, preco.value_or(RotinasNumero::Arredonda2(q.FieldByName(QStringLiteral("precovenda")).AsFloat())),
+      aliquotas && aliquota != aliquotas->end() ? aliquota->second : 0, QString(), 0, QDate());
 }
 
-// A line's write bare, in one transaction: the line on sale `numero`, the
-// sale's total raised (with the order's seller and customer where it has
-// none, `doPedido`), the product's stock moved and, with `recnoMesa`, the
-// table stamped while it holds the sale.
-void escreverLinhaBare(TConexao& bare, const QString& numero, const QString& codigo, bool doPedido, qint64 recnoMesa) {
+// The ICMS rate of every tax code, as the hall's screens keep them.
+std::map<QString, double> aliquotasBare(TConexao& bare) {
+  std::map<QString, double> r;
+  TConsulta q(&bare);
+  q.SetSQL(QStringLiteral("select codigo,icms,reducao from tributo"));
+  q.Open();
+  for (; !q.Eof(); q.Next())
+    r.emplace(q.Fields(0).AsString(), RegrasMelvora::AliquotaIcms(q.Fields(1).AsFloat(), q.Fields(2).AsFloat()));
+  return r;
+}
+
+// A terminal order's product read bare by its code with what its line
+// takes, in one statement: its own columns, its tax code's ICMS rate and
+// the waiter `garcom`'s commission; the line of it on a sale dated `data`.
+LinhaBare lerProdutoDoPedidoBare(TConexao& bare, const QString& codigo, const QString& garcom, const QDate& data) {
+  TConsulta q(&bare);
+  q.SetSQL(QStringLiteral("select e.codigofornecedor,e.descricao,e.unidade,e.tributaria,e.empresa,e.detalhada,"
+                          "e.precovenda,t.icms as icms_tributo,t.reducao as reducao_tributo,v.percentual as "
+                          "percentual_garcom from estoque e left join tributo t on t.codigo=e.tributaria left join "
+                          "vendedor v on v.nome=") +
+           TextoSql(garcom) + QStringLiteral(" where e.codigo=") + TextoSql(codigo) +
+           QStringLiteral(" and e.empresa='LOJA' limit 0,1"));
+  q.Open();
+  if (q.Eof()) return {};
+  const TCampo icms = q.FieldByName(QStringLiteral("icms_tributo"));
+  return linhaDoProduto(q, RotinasNumero::Arredonda2(q.FieldByName(QStringLiteral("precovenda")).AsFloat()),
+                        icms.IsNull() ? 0
+                                      : RegrasMelvora::AliquotaIcms(
+                                            icms.AsFloat(), q.FieldByName(QStringLiteral("reducao_tributo")).AsFloat()),
+                        garcom, q.FieldByName(QStringLiteral("percentual_garcom")).AsFloat(), data);
+}
+
+// A line's write bare, in one transaction: the line `linha` on sale
+// `numero`, the sale's total raised by it (a terminal order's, `doPedido`,
+// also giving the header the order's seller, customer and entry time where
+// it has none), the product's stock moved and, with `recnoMesa`, the table
+// stamped while it holds the sale (a terminal order's also with its
+// waiter).
+void escreverLinhaBare(TConexao& bare, const QString& numero, const QString& codigo, const LinhaBare& linha,
+                       bool doPedido, qint64 recnoMesa) {
   const QString e = QStringLiteral("'LOJA'"), num = TextoSql(numero), cod = TextoSql(codigo);
+  QStringList colunas{QStringLiteral("empresa"), QStringLiteral("numero"), QStringLiteral("codigo")},
+      valores{e, num, cod};
+  for (const auto& [coluna, valor] : linha.Colunas) {
+    colunas << coluna;
+    valores << valor;
+  }
   bare.Executar(QStringLiteral("start transaction"));
-  bare.Executar(QStringLiteral("insert into vendadet (empresa,numero,codigo,descricao,unidade,qtde,precovenda,total,tipo,"
-                               "vendedor,data,inicioservico) values (") +
-                e + QLatin1Char(',') + num + QLatin1Char(',') + cod +
-                QStringLiteral(",'PRODUTO','UN',1,5,5,'1','JOAO',curdate(),now())"));
-  bare.Executar(QStringLiteral("update venda set total=total+5") +
+  bare.Executar(QStringLiteral("insert into vendadet (") + colunas.join(QLatin1Char(',')) +
+                QStringLiteral(") values (") + valores.join(QLatin1Char(',')) + QLatin1Char(')'));
+  bare.Executar(QStringLiteral("update venda set total=total+") + LiteralSql(linha.Total) +
                 (doPedido ? QStringLiteral(",vendedor=if(coalesce(vendedor,'')='','JOAO',vendedor),cliente=if("
-                                           "coalesce(cliente,'')='','CONSUMIDOR',cliente)")
+                                           "coalesce(cliente,'')='','CONSUMIDOR',cliente),observacao=if(coalesce("
+                                           "observacao,'') like '%Entrada%',observacao,concat('Entrada:[',date_format("
+                                           "now(),'%d/%m/%Y %H:%i:%s'),']'))")
                           : QString()) +
                 QStringLiteral(" where numero=") + num + QStringLiteral(" and empresa=") + e);
   bare.Executar(QStringLiteral("update estoque set saldo=saldo-1 where codigo=") + cod + QStringLiteral(" and empresa=") + e);
   if (recnoMesa > 0)
-    bare.Executar(QStringLiteral("update mesas set ultimopedido=now(),situacao='F' where recno=") +
+    bare.Executar(QStringLiteral("update mesas set ultimopedido=now(),situacao='F'") +
+                  (doPedido ? QStringLiteral(",garcom='JOAO'") : QString()) + QStringLiteral(" where recno=") +
                   QString::number(recnoMesa) + QStringLiteral(" and numerovenda=") + num);
   bare.Executar(QStringLiteral("commit"));
 }
 
-// The necessary work of a line on sale `numero` bare: the product read
-// (for its stock kind, printers and taxes), then the write (`comMesa`: a
-// terminal order, which finds the table's sale first and stamps the table;
-// without it the hall's data module, the product's code given).
+// Whether the line the floor wrote (above record number `ultimo`) holds
+// what ours wrote for the same product on the same sale (the last such
+// line up to it), column by column but for the times.
+bool mesmaLinhaBare(TConexao& bare, const QString& numero, const QString& codigo, qint64 ultimo) {
+  const QString colunas = QStringLiteral(
+      "concat_ws('|',empresa,numero,codigo,codigofornecedor,descricao,unidade,qtde,precovenda,total,tipo,vendedor,"
+      "data,icms,sittrib,empresabaixa,detalhada,maquina,comissao,vlcomissao)");
+  const QString linha = QStringLiteral(" from vendadet where numero=") + TextoSql(numero) +
+                        QStringLiteral(" and codigo=") + TextoSql(codigo) + QStringLiteral(" and recno");
+  TConsulta q(&bare);
+  q.SetSQL(QStringLiteral("select (select ") + colunas + linha + QStringLiteral(">%1 limit 0,1),(select ").arg(ultimo) +
+           colunas + linha + QStringLiteral("<=%1 order by recno desc limit 0,1)").arg(ultimo));
+  q.Open();
+  if (!q.Fields(0).IsNull() && q.Fields(0).AsString() == q.Fields(1).AsString()) return true;
+  fprintf(stderr, "floor's line: %s\nours:         %s\n", qPrintable(q.Fields(0).AsString()),
+          qPrintable(q.Fields(1).AsString()));
+  return false;
+}
+
+// The necessary work of a line on sale `numero` bare, the line ours wrote
+// (`comMesa`: a terminal order, which reads the table with its sale's
+// date, the product with its tax's rate and the waiter's commission,
+// writes the line of those values and stamps the table; without it the
+// hall's data module, the product read for its stock kind, printers and
+// taxes and the line of the values the screen gave).
 constexpr int kComandosNecessariosTerminal = 8, kComandosNecessariosGravar = 6;
 void pisoNecessarioLinha(TConexao& bare, const QString& mesa, const QString& numero, const QString& codigo,
                          bool comMesa, MedidaLinha& m) {
+  LinhaBare linha;
   m.Necessario = medirPiso(
       bare,
       [&] {
-        qint64 recnoMesa = 0;
-        if (comMesa) {
-          TConsulta q(&bare);
-          q.SetSQL(QStringLiteral("select recno,numerovenda,situacao from mesas where mesa=") + TextoSql(mesa) +
-                   QStringLiteral(" and (empresa='LOJA' or empresa='' or empresa is null) limit 0,1"));
-          q.Open();
-          recnoMesa = q.Fields(0).AsInteger();
+        if (!comMesa) {
+          lerProdutoBare(bare, codigo);
+          linha = linhaDoSalaoBare();
+          escreverLinhaBare(bare, numero, codigo, linha, false, 0);
+          return;
         }
-        lerProdutoBare(bare, codigo);
-        escreverLinhaBare(bare, numero, codigo, comMesa, recnoMesa);
+        TConsulta q(&bare);
+        q.SetSQL(QStringLiteral("select m.recno,m.numerovenda,m.situacao,v.data from mesas m left join venda v on "
+                                "v.empresa='LOJA' and v.numero=m.numerovenda where m.mesa=") +
+                 TextoSql(mesa) +
+                 QStringLiteral(" and (m.empresa='LOJA' or m.empresa='' or m.empresa is null) limit 0,1"));
+        q.Open();
+        linha = lerProdutoDoPedidoBare(bare, codigo, QStringLiteral("JOAO"), q.Fields(3).AsDate());
+        linha.Colunas.emplace_back(QStringLiteral("maquina"), QStringLiteral("'01'"));
+        escreverLinhaBare(bare, numero, codigo, linha, true, q.Fields(0).AsInteger());
       },
-      &m.NecessarioNoServidor, &m.NecessarioCpu, &m.ComandosNecessarios);
-  desfazerNecessario(bare, numero, codigo, 5);
+      &m.NecessarioNoServidor, &m.NecessarioCpu, &m.ComandosNecessarios,
+      [&](qint64 ultimo) { m.MesmaLinha = mesmaLinhaBare(bare, numero, codigo, ultimo); });
+  desfazerNecessario(bare, numero, codigo, linha.Total);
 }
 
 // The series `serie` (0 free table, 1 occupied table, 2 hall) of an
@@ -340,6 +485,10 @@ void ItensDaMesa(benchmark::State& state) {
     const QString mesa = QStringLiteral("%1").arg(numeroMesa, 3, 10, QLatin1Char('0'));
     ++iteracao;
     const std::vector<MedidaLinha> linhas = rodarSerie(db, salao, bare, serie, mesa);
+    if (std::any_of(linhas.begin(), linhas.end(), [](const MedidaLinha& m) { return !m.MesmaLinha; })) {
+      state.SkipWithError("the floor's line is not the order's");
+      break;
+    }
     double n = 0;
     for (const MedidaLinha& m : linhas) {
       n += m.Nosso;
@@ -389,22 +538,28 @@ void pisoComLista(TConexao& bare, const QList<QByteArray>& gravados, QListWidget
 }
 
 // A line on a table's sale as it must be, bare: the product `codigo` read,
-// then in one transaction the line written on sale `numero`, its total
-// raised, the product's stock moved and table `recnoMesa` stamped with its
-// last order; the line drawn into `grade` and the total into `total`. Then,
-// untimed, all of it undone.
+// then in one transaction the line ours wrote (at `preco`, the product's
+// own where none is given; the ICMS rate from `aliquotas`, as the screen
+// keeps them) written on sale `numero`, its total raised, the product's
+// stock moved and table `recnoMesa` stamped with its last order; the line
+// drawn into `grade` and the sale's total into `total`. Then, untimed, all
+// of it undone.
 constexpr int kComandosNecessariosMesa = 7;
 void pisoNecessarioMesa(TConexao& bare, const QString& numero, const QString& codigo, qint64 recnoMesa,
-                        TGradeTelaPiso& grade, QLabel& total, MedidaLinha& m) {
+                        std::optional<double> preco, const std::map<QString, double>& aliquotas, TGradeTelaPiso& grade,
+                        QLabel& total, double& totalVenda, MedidaLinha& m) {
+  LinhaBare linha;
   m.Necessario = medirPiso(
       bare,
       [&] {
-        lerProdutoBare(bare, codigo);
-        escreverLinhaBare(bare, numero, codigo, false, recnoMesa);
-        DesenharLinhaTela(grade, grade.rowCount(), &total, 5.0 * (grade.rowCount() + 1), true);
+        lerProdutoBare(bare, codigo, &linha, preco, &aliquotas);
+        escreverLinhaBare(bare, numero, codigo, linha, false, recnoMesa);
+        DesenharLinhaTela(grade, grade.rowCount(), &total, totalVenda + linha.Total, true);
       },
-      &m.NecessarioNoServidor, &m.NecessarioCpu, &m.ComandosNecessarios);
-  desfazerNecessario(bare, numero, codigo, 5);
+      &m.NecessarioNoServidor, &m.NecessarioCpu, &m.ComandosNecessarios,
+      [&](qint64 ultimo) { m.MesmaLinha = mesmaLinhaBare(bare, numero, codigo, ultimo); });
+  totalVenda += linha.Total;
+  desfazerNecessario(bare, numero, codigo, linha.Total);
 }
 
 // The lines of a screen's series: the pair, the statements, line 40 over
@@ -463,6 +618,7 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
   QLabel total;
   total.resize(salao.TotalDisplayRotulo->size());
   PrepararGradeTela(grade, *salao.DbgVenda, &total);
+  const std::map<QString, double> aliquotas = aliquotasBare(bare);
   int iteracao = 0;
   TLinhasNaTela linhas;
   for (auto _ : state) {
@@ -470,7 +626,7 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
     salao.SetaMesaPerifericaNovo(mesa);
     const qint64 recnoMesa = p.ValorSql(QStringLiteral("select recno from mesas where mesa=") + TextoSql(mesa)).toLongLong();
     grade.setRowCount(0);
-    double n = 0;
+    double n = 0, totalPiso = 0;
     for (int i = 0; i < kLinhasMesa; ++i) {
       const QString codigo = QStringLiteral("%1").arg(2000 + i * 409 % 26000, 6, 10, QLatin1Char('0'));
       salao.DEntrada->setText(codigo);
@@ -480,7 +636,14 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
             PintarPendentesBench();
           },
           [&](const QList<QByteArray>& gravados, MedidaLinha& l) { pisoComLista(bare, gravados, lista, icone, l); },
-          [&](MedidaLinha& l) { pisoNecessarioMesa(bare, salao.NumeroVendaAtual(), codigo, recnoMesa, grade, total, l); });
+          [&](MedidaLinha& l) {
+            pisoNecessarioMesa(bare, salao.NumeroVendaAtual(), codigo, recnoMesa, std::nullopt, aliquotas, grade, total,
+                               totalPiso, l);
+          });
+      if (!m.MesmaLinha) {
+        state.SkipWithError("the floor's line is not the screen's");
+        return;
+      }
       linhas.Adicionar(m, i == 0, i == kLinhasMesa - 1);
       n += m.Nosso;
     }
@@ -505,6 +668,7 @@ void LinhasNoFastMesas(benchmark::State& state) {
   QLabel total;
   total.resize(salao.LbFastTotal->size());
   PrepararGradeTela(grade, *salao.DbgProdutos, &total);
+  const std::map<QString, double> aliquotas = aliquotasBare(bare);
   int iteracao = 0;
   TLinhasNaTela linhas;
   for (auto _ : state) {
@@ -512,19 +676,27 @@ void LinhasNoFastMesas(benchmark::State& state) {
     salao.FastMesa->setText(mesa);
     const qint64 recnoMesa = p.ValorSql(QStringLiteral("select recno from mesas where mesa=") + TextoSql(mesa)).toLongLong();
     grade.setRowCount(0);
-    double n = 0;
+    double n = 0, totalPiso = 0;
     for (int i = 0; i < kLinhasMesa; ++i) {
       salao.CodigoFast = QStringLiteral("%1").arg(3000 + i * 211 % 25000, 6, 10, QLatin1Char('0'));
       salao.PrecoFast = 7.5;
       salao.QtdeFast->setText(QStringLiteral("1"));
       const QString codigo = salao.CodigoFast;
+      const double preco = salao.PrecoFast;
       const MedidaLinha m = medirLinha(
           [&] {
             salao.BtFastLancarClick();
             PintarPendentesBench();
           },
           [&](const QList<QByteArray>& gravados, MedidaLinha& l) { pisoComLista(bare, gravados, lista, icone, l); },
-          [&](MedidaLinha& l) { pisoNecessarioMesa(bare, salao.NumeroVendaAtual(), codigo, recnoMesa, grade, total, l); });
+          [&](MedidaLinha& l) {
+            pisoNecessarioMesa(bare, salao.NumeroVendaAtual(), codigo, recnoMesa, preco, aliquotas, grade, total,
+                               totalPiso, l);
+          });
+      if (!m.MesmaLinha) {
+        state.SkipWithError("the floor's line is not the panel's");
+        return;
+      }
       linhas.Adicionar(m, i == 0, i == kLinhasMesa - 1);
       n += m.Nosso;
     }
