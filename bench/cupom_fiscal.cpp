@@ -33,6 +33,7 @@
 
 #include "bench_servidor.h"
 #include "ecf_bench.h"
+#include "par_comandos.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
@@ -328,18 +329,23 @@ double cuponsNoModelo(const QString& modelo, int vezes, double* comandos = nullp
     const QString venda = QStringLiteral("%1").arg(++numero, 6, 10, QLatin1Char('0'));
     p.VarnelRede.Executar(QStringLiteral("insert into venda values ('LOJA','") + venda + QStringLiteral("','','',0,'','')"));
     TotalVenda = kItens * 1.0;
-    const qint64 antes = ComandosRecebidos(p.VarnelRede);
-    total += medir([&] {
-      ok = camada.AbrirCupom(QString(), QString());
-      for (int i = 0; i < kItens && ok; ++i)
-        ok = camada.ImprimaItem(QString(), QString::number(i + 1), QString(), QStringLiteral("7891%1").arg(i, 2, 10, QLatin1Char('0')),
-                                QString(), QStringLiteral("PRODUTO %1").arg(i), i % 2 ? QStringLiteral("01") : QStringLiteral("00"),
-                                QStringLiteral("UN"), 1, 1.0, 0, 0, 0, 0, QString());
-      ok = ok && camada.FecharCupom(venda, QString(), QString(), {QStringLiteral("Dinheiro"), QStringLiteral("Cartao")},
-                                    QStringLiteral("venda"), nullptr, QString(), QString(), QStringLiteral("0"));
-    });
-    // The count's own read is none of them.
-    if (comandos) *comandos += double(ComandosRecebidos(p.VarnelRede) - antes - 1);
+    double segundos = 0;
+    const double enviados = ComandosDaEtapa(
+        p.VarnelRede,
+        [&] {
+          ok = camada.AbrirCupom(QString(), QString());
+          for (int i = 0; i < kItens && ok; ++i)
+            ok = camada.ImprimaItem(
+                QString(), QString::number(i + 1), QString(), QStringLiteral("7891%1").arg(i, 2, 10, QLatin1Char('0')),
+                QString(), QStringLiteral("PRODUTO %1").arg(i), i % 2 ? QStringLiteral("01") : QStringLiteral("00"),
+                QStringLiteral("UN"), 1, 1.0, 0, 0, 0, 0, QString());
+          ok = ok &&
+               camada.FecharCupom(venda, QString(), QString(), {QStringLiteral("Dinheiro"), QStringLiteral("Cartao")},
+                                  QStringLiteral("venda"), nullptr, QString(), QString(), QStringLiteral("0"));
+        },
+        &segundos);
+    total += segundos;
+    if (comandos) *comandos += enviados;
   }
   GrImpFiscal = nullptr;
   e.UsarArquivo(QString());

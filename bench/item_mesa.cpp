@@ -303,11 +303,13 @@ void lerProdutoBare(TConexao& bare, const QString& codigo, LinhaBare* linha = nu
            QStringLiteral(" and empresa='LOJA' limit 0,1"));
   q.Open();
   if (!linha || q.Eof()) return;
-  const auto aliquota = aliquotas ? aliquotas->find(q.FieldByName(QStringLiteral("tributaria")).AsString())
-                                  : std::map<QString, double>::const_iterator();
+  double icms = 0;
+  if (aliquotas)
+    if (const auto a = aliquotas->find(q.FieldByName(QStringLiteral("tributaria")).AsString()); a != aliquotas->end())
+      icms = a->second;
   *linha = linhaDoProduto(
-      q, preco.value_or(RotinasNumero::Arredonda2(q.FieldByName(QStringLiteral("precovenda")).AsFloat())),
-      aliquotas && aliquota != aliquotas->end() ? aliquota->second : 0, QString(), 0, QDate());
+      q, preco.value_or(RotinasNumero::Arredonda2(q.FieldByName(QStringLiteral("precovenda")).AsFloat())), icms,
+      QString(), 0, QDate());
 }
 
 // The ICMS rate of every tax code, as the hall's screens keep them.
