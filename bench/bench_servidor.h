@@ -110,6 +110,45 @@ inline qint64 FilasLidas(TConexao& conexao) {
   return soma;
 }
 
+// The rows of `tabela` that `onde` picks, in their order (`ordem`), each
+// as its columns' values quoted (NULL apart from an empty text) but for
+// `fora` (lower-case names: the record number, times, keys the two writes
+// give apart): to tell whether a floor wrote the rows a path wrote.
+inline QStringList LinhasComoTexto(TConexao& conexao, const QString& tabela, const QString& onde, const QString& ordem,
+                                   const QStringList& fora) {
+  TConsulta c(&conexao);
+  c.SetSQL(
+      QStringLiteral("select lower(column_name) from information_schema.columns where table_schema=database() "
+                     "and table_name=:t order by ordinal_position"));
+  c.ParamByName(QStringLiteral("t")) = tabela;
+  c.Open();
+  QStringList colunas;
+  for (; !c.Eof(); c.Next())
+    if (!fora.contains(c.Fields(0).AsString())) colunas << QStringLiteral("quote(`%1`)").arg(c.Fields(0).AsString());
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select concat_ws('|',") + colunas.join(QLatin1Char(',')) + QStringLiteral(") from ") +
+           tabela + (onde.isEmpty() ? QString() : QStringLiteral(" where ") + onde) + QStringLiteral(" order by ") +
+           ordem);
+  q.Open();
+  QStringList r;
+  for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString();
+  return r;
+}
+
+// Whether `escritas` (the floor's rows, as `LinhasComoTexto` gives them)
+// are `doCaminho` (the path's); when not, the first that differs is
+// printed, both ways, named by `oQue`.
+inline bool MesmasLinhas(const QStringList& escritas, const QStringList& doCaminho, const char* oQue) {
+  if (escritas == doCaminho) return true;
+  for (int i = 0; i < std::max(escritas.size(), doCaminho.size()); ++i)
+    if (escritas.value(i) != doCaminho.value(i)) {
+      fprintf(stderr, "%s, row %d of %d (ours: %d)\nfloor's: %s\nours:    %s\n", oQue, i + 1, int(escritas.size()),
+              int(doCaminho.size()), qPrintable(escritas.value(i)), qPrintable(doCaminho.value(i)));
+      break;
+    }
+  return false;
+}
+
 // The statements a step sends, recorded as it runs (each with its
 // connection and the database that connection was on) and sent again bare,
 // in order, on connections of their own to the same databases: the floor of

@@ -10,9 +10,11 @@
 // capture, the tax codes of the lines read (the printer sells each line at
 // its code's rate), the terminal's last sale forgotten as the coupon opens
 // (only the last coupon may be cancelled, and not once another opened), the
-// lines' item rows written in one multi-row insert before the printer sells
-// any (a coupon cannot be taken back) and each row marked sold once the
-// printer took its line; 6 statements and one a line; and the 50
+// lines' item rows, each of its pre-sale line's values, written in one
+// multi-row insert before the printer sells any (a coupon cannot be taken
+// back) and each row marked sold once the printer took its line; 6
+// statements and one a line; the rows checked after each round against the
+// capture's, column by column; and the 50
 // lines drawn into a grid of the register's columns, each alone as the
 // screen follows it down (bench/piso_venda.h). Goals: within 1.5x of that
 // floor, and the floor's statements a line plus, per capture: the look for
@@ -40,6 +42,9 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "pos/caixa_db.h"
+#include "pos/regras/captura_caixa.h"
+#include "pos/regras/caixa_regras.h"
+#include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"
 #include "pos/telas/caixa_capturar.h"
 #include "schema/carga_configuracao.h"
@@ -116,20 +121,43 @@ void pisoCaptura(const QStringList& codigos) {
   }
   p.VarnelLocal.ExecutarLatin1(tributos + ')');
   p.VarnelLocal.ExecutarLatin1("update configgrl set ultimavenda=''");
-  QByteArray itens = "insert into itbalcao (codigo,descricao,unidade,precovenda,qtde,total,tipo,imprimiu,empresa,"
-                     "vendedor) values ";
+  // Each line as the pre-sale holds it (its own columns, its base
+  // reduction, its discount and addition cut to centavos, its kind as a
+  // register's line) and as a posted line works it out: its addition as a
+  // percentage of its price, its total (a scale label's as given) and its
+  // commission's value.
+  const int decimais = TFormProceda::DecimaisConfigurados();
+  const ModoTotal modo = ModoTotalDoCaixa(MetodoAproximacao, true);
+  QByteArray itens =
+      "insert into itbalcao (numero,codigo,codigofornecedor,descricao,detalhada,unidade,icms,precovenda,"
+      "classificacaofiscal,qtde,sittrib,comissao,vendedor,tipoproduto,empresabaixa,formapagamento,"
+      "empresa,reducaobase,vldesconto,vlacrescimo,desconto,tipo,acrescimo,total,vlcomissao,imprimiu) "
+      "values ";
   for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+    const auto numero = [&linhas](const char* c) { return linhas.FieldByName(QString::fromLatin1(c)).AsFloat(); };
     itens += itens.endsWith(')') ? ",(" : "(";
-    AnexarTextoSql(itens, linhas.FieldByName(QStringLiteral("codigo")).AsString());
-    for (const char* c : {"descricao", "unidade"}) {
+    for (const char* c : {"numero", "codigo", "codigofornecedor", "descricao", "detalhada", "unidade", "icms",
+                          "precovenda", "classificacaofiscal", "qtde", "sittrib", "comissao", "vendedor", "tipoproduto",
+                          "empresabaixa", "formapagamento", "empresa"})
+      itens += LiteralSql(linhas.FieldByName(QString::fromLatin1(c)).Value()).toLatin1() + ',';
+    const double desconto = CapturaCaixa::Cortar2(numero("vldesconto")),
+                 acrescimo = CapturaCaixa::Cortar2(numero("vlacrescimo")), preco = numero("precovenda");
+    for (const double v : {numero("basereducao"), desconto, acrescimo, CapturaCaixa::Cortar2(numero("desconto"))}) {
+      AnexarLiteralSql(itens, v);
       itens += ',';
-      AnexarTextoSql(itens, linhas.FieldByName(QString::fromLatin1(c)).AsString());
     }
-    for (const char* c : {"precovenda", "qtde", "total"}) {
+    AnexarTextoSql(itens, CapturaCaixa::TipoItemDoTransito(linhas.FieldByName(QStringLiteral("tipo")).AsString()));
+    const Percentual sobreOPreco = PercentualAcrescimo(acrescimo, preco);
+    const double total =
+        ComecaComPrefixoBalanca(linhas.FieldByName(QStringLiteral("codigo")).AsString(), CodigoFilizola, CodigoToledo)
+            ? numero("total")
+            : TotalItemCaixa(numero("qtde"), preco, desconto, acrescimo, modo, decimais);
+    for (const double v : {sobreOPreco.Ok ? sobreOPreco.Valor : numero("acrescimo"), total,
+                           RotinasNumero::Arredondar(decimais, numero("comissao") * total / 100)}) {
       itens += ',';
-      AnexarLiteralSql(itens, linhas.FieldByName(QString::fromLatin1(c)).AsFloat());
+      AnexarLiteralSql(itens, v);
     }
-    itens += ",'C','','LOJA','JOAO')";
+    itens += ",'')";
   }
   p.VarnelLocal.ExecutarLatin1(itens);
   const qint64 primeiro = qint64(p.VarnelLocal.LastInsertId());
@@ -188,6 +216,8 @@ void CapturaDePreVenda(benchmark::State& state) {
       state.SkipWithError("not every line was captured");
       break;
     }
+    // The lines the capture wrote, for the floor's to be checked against.
+    const QStringList linhasCapturadas = LinhasDosItens(p.VarnelLocal);
     limpar();
     double digitada = 0;
     comandosDigitacao.push_back(ComandosDaEtapa(
@@ -206,6 +236,10 @@ void CapturaDePreVenda(benchmark::State& state) {
     comandosPiso.push_back(ComandosDaEtapa(p.VarnelRede, [&] { pisoCaptura(codigos); }, &piso) / kLinhasCaptura);
     if (lancados() != kLinhasCaptura) {
       state.SkipWithError("the floor did not write every line");
+      break;
+    }
+    if (!MesmasLinhas(LinhasDosItens(p.VarnelLocal), linhasCapturadas, "item")) {
+      state.SkipWithError("the floor wrote other lines than the capture's");
       break;
     }
     piso += grade.Desenhar(kLinhasCaptura);

@@ -302,6 +302,27 @@ private:
   TConexao m_local, m_tmp, m_rede;
 };
 
+// Whether the floor's sale `piso` holds what the recording wrote for sale
+// `nosso`: its header, its lines and its payments, column by column but
+// for their record numbers, the sale's number, the digests (which seal the
+// number) and the header's time of issue.
+bool MesmaVenda(const QString& piso, const QString& nosso) {
+  TConexao& c = FormProceda->VarnelRede;
+  const QStringList fora{QStringLiteral("recno"), QStringLiteral("numero"), QStringLiteral("md5"),
+                         QStringLiteral("emissao"), QStringLiteral("documento")};
+  const auto linhas = [&](const char* tabela, const QString& numero) {
+    const bool pagamento =
+        QLatin1String(tabela) == QLatin1String("caixa") || QLatin1String(tabela) == QLatin1String("recpag");
+    return LinhasComoTexto(c, QString::fromLatin1(tabela),
+                           pagamento ? QStringLiteral("documento like ") + TextoSql(numero + QLatin1String("-%"))
+                                     : QStringLiteral("numero=") + TextoSql(numero),
+                           pagamento ? QStringLiteral("documento") : QStringLiteral("recno"), fora);
+  };
+  for (const char* tabela : {"venda", "vendadet", "caixa", "recpag"})
+    if (!MesmasLinhas(linhas(tabela, piso), linhas(tabela, nosso), tabela)) return false;
+  return true;
+}
+
 // How many rows a statement counts.
 qint64 Contar(const QString& sql) {
   TConsulta q(&FormProceda->VarnelRede);
@@ -368,16 +389,22 @@ void GravarVenda(benchmark::State& state) {
       const Medida r = Medir([&] {
         registro.Reproduzir([&](const QByteArray& sql) { return QByteArray(sql).replace(numero, outro); });
       });
+      if (!MesmaVenda(numeroPiso, QString::fromLatin1(numero))) {
+        state.SkipWithError("the floor wrote another sale than the recording's");
+        return false;
+      }
       par.Adicionar(venda.Segundos, m.Segundos);
       parReproducao.Adicionar(venda.Segundos, r.Segundos);
       cmd += double(venda.Comandos);
       cmdPiso += double(m.Comandos);
       cmdReproducao += double(r.Comandos);
+      return true;
     };
-    for (int n = 0; n < kVendas; ++n, ++vendas) {
-      umaVenda(false, comum, reproducao, passo, comandos, comandosPiso, comandosReproducao);
-      umaVenda(true, paf, reproducaoPaf, passoPaf, comandosPaf, comandosPisoPaf, comandosReproducaoPaf);
-    }
+    bool iguais = true;
+    for (int n = 0; n < kVendas && iguais; ++n, ++vendas)
+      iguais = umaVenda(false, comum, reproducao, passo, comandos, comandosPiso, comandosReproducao) &&
+               umaVenda(true, paf, reproducaoPaf, passoPaf, comandosPaf, comandosPisoPaf, comandosReproducaoPaf);
+    if (!iguais) return;
     state.SetIterationTime(comum.Caminho());
   }
   // The PAF sales' rows, the path's, the floor's and the replay's, carry

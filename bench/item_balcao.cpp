@@ -79,11 +79,12 @@ void ItensNoBalcao(benchmark::State& state) {
       default: entradas << QStringLiteral("2001200012509"); break;
     }
   }
-  // The products the entries find, by their own codes.
+  // The products the entries find, by their own codes (the labels' 20012).
   QStringList codigos;
   for (int i = 0; i < kLinhasBalcao; ++i)
-    codigos << (BenchMini() ? QStringLiteral("%1").arg(100 + i * 97 % 100, 6, 10, QLatin1Char('0'))
-                            : QStringLiteral("%1").arg(10000 + i * 997 % 9000, 6, 10, QLatin1Char('0')));
+    codigos << (i % 4 == 3    ? QStringLiteral("20012")
+                : BenchMini() ? QStringLiteral("%1").arg(100 + i * 97 % 100, 6, 10, QLatin1Char('0'))
+                              : QStringLiteral("%1").arg(10000 + i * 997 % 9000, 6, 10, QLatin1Char('0')));
   TComandosDoPasso comandos;
   TParPiso necessario, reproducao;
   TGradePiso grade(*balcao->DbgVenda);
@@ -94,6 +95,7 @@ void ItensNoBalcao(benchmark::State& state) {
   TRotulosPiso rotulos(daTela, *balcao->DEntrada);
   const auto textosDaTela = [&daTela] { return TRotulosPiso::Textos(daTela); };
   std::vector<QStringList> mostrados(kLinhasBalcao);
+  const TLinhasDoPiso como{QStringLiteral("B"), false, entradas};
   double comandosCaminho = 0, comandosPiso = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -127,8 +129,15 @@ void ItensNoBalcao(benchmark::State& state) {
       break;
     }
     // The floors, after the path in the same round.
+    // The lines the counter wrote, for the necessary floor's to be checked
+    // against (the replay empties the table first).
+    const QStringList linhas = LinhasDosItens(p.VarnelLocal);
     const double replay = ReproducaoDaVenda(comandos);
-    const TPisoNecessario bare = PisoDaVendaDigitada(codigos, false, grade, rotulos, iniciais, mostrados, entradas);
+    const TPisoNecessario bare = PisoDaVendaDigitada(codigos, false, como, grade, rotulos, iniciais, mostrados, linhas);
+    if (!bare.MesmasLinhas) {
+      state.SkipWithError("the necessary floor wrote other lines than the counter's");
+      break;
+    }
     comandosPiso = bare.ComandosPorItem;
     const double desenho = bare.SegundosDesenho;
     // One bare primary-key select, the mean of fifty.

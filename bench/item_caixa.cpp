@@ -161,6 +161,7 @@ void ItensNoCaixa(benchmark::State& state) {
   TRotulosPiso rotulos(daTela, *caixa->DEntrada);
   const auto textosDaTela = [&daTela] { return TRotulosPiso::Textos(daTela); };
   std::vector<QStringList> mostrados(kItens);
+  const TLinhasDoPiso como{QStringLiteral("C"), MetodoAproximacao == QLatin1String("T"), entradas};
   double comandosCaminho = 0, comandosPiso = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -196,9 +197,16 @@ void ItensNoCaixa(benchmark::State& state) {
       break;
     }
     // The floors, after the path in the same round.
+    // The lines the register wrote, for the necessary floor's to be checked
+    // against (the replay empties the table first).
+    const QStringList linhas = LinhasDosItens(p.VarnelLocal);
     const double replay = ReproducaoDaVenda(comandos);
-    const TPisoNecessario bare = PisoDaVendaDigitada(codigos, paf, grade, rotulos, iniciais, mostrados, entradas,
+    const TPisoNecessario bare = PisoDaVendaDigitada(codigos, paf, como, grade, rotulos, iniciais, mostrados, linhas,
                                                      [&entradas](int i) { return leituraDoCaixa(entradas[i]); });
+    if (!bare.MesmasLinhas) {
+      state.SkipWithError("the necessary floor wrote other lines than the register's");
+      break;
+    }
     comandosPiso = bare.ComandosPorItem;
     const double desenho = bare.SegundosDesenho;
     // One durable write of the item table bare, what each of the item's

@@ -2,11 +2,15 @@
 // empty).
 //
 // The necessary statements, written bare: each product read by its code (an
-// indexed select, its row read whole) and its item row written; on the fiscal
-// printer the row is marked sold once the printer took it (the row is written
-// before the printer sells it: a coupon cannot be taken back). Each item's
-// line is drawn after its statements and before the next item's, as a sale
-// typed item by item has it.
+// indexed select, its row read whole; the sale's first with the seller's
+// commission and the customer's price table, which the line's values need)
+// and the line the screen writes of it written, its values worked out of the
+// product's row by the screens' own rules (price, quantity, total, ICMS,
+// commission) and checked after each round against the rows the screen
+// wrote; on the fiscal printer the row is marked sold once the printer took
+// it (the row is written before the printer sells it: a coupon cannot be
+// taken back). Each item's line is drawn after its statements and before the
+// next item's, as a sale typed item by item has it.
 //
 // The necessary drawing of the lines, written bare: each line's cells made
 // with the texts the screen shows on that line (one font and one pair of
@@ -29,42 +33,162 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <functional>
+#include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "bench_servidor.h"
+#include "pos/regras/itens_caixa.h"
+#include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
+#include "stock/produto_venda.h"
+
+// The item rows in the table as they stand, in their order, each column
+// but the record number and the service times (`LinhasComoTexto`).
+inline QStringList LinhasDosItens(TConexao& conexao) {
+  return LinhasComoTexto(conexao, QStringLiteral("itbalcao"), QString(), QStringLiteral("recno"),
+                         {QStringLiteral("recno"), QStringLiteral("inicioservico"), QStringLiteral("fimservico")});
+}
+
+// How a sale screen writes an item's line of the product it read: its kind
+// ("B" at the counter, "C" at the register), whether its totals are cut
+// instead of rounded, and the texts typed (a priced scale label gives the
+// line's quantity from its amount).
+struct TLinhasDoPiso {
+  QString Tipo;
+  bool Truncar = false;
+  QStringList Entradas;
+};
+
+// What a sale's first product read asks besides the product, as the
+// screens read it once a sale: the seller JOAO's commission and whether the
+// customer CONSUMIDOR prices by a table of his own, as columns put before
+// those of the read `leitura` (a select).
+inline QByteArray ComOsDadosDaVenda(QByteArray leitura) {
+  return leitura.replace(0, 7,
+                         "select (select coalesce(v.percentual,0) from vendedor v where v.nome='JOAO' limit 0,1) as "
+                         "percentual_vendedor,(select nullif(trim(cl.tabelapreco),'') from cliente cl where "
+                         "cl.fantasia='CONSUMIDOR' limit 0,1) as tabela_cliente,");
+}
+
+// The insert of the line a sale screen writes of product `e` (the row
+// read) at the entry `entrada`: the product's own columns, its ICMS (the
+// tax code's rate from `aliquotas` where the product charges it by its
+// code), the seller's commission `percentual`, the price and the quantity
+// (one, or a priced label's), the total rounded or cut as the screen does.
+inline QByteArray InsercaoDaLinhaPiso(const TConsulta& e, const TLinhasDoPiso& como, const QString& entrada,
+                                      double percentual,
+                                      const std::map<QString, std::pair<double, double>>& aliquotas) {
+  const auto texto = [&e](const char* c) { return e.FieldByName(QLatin1String(c)).AsString(); };
+  const auto numero = [&e](const char* c) { return e.FieldByName(QLatin1String(c)).AsFloat(); };
+  const auto aliquota = aliquotas.find(texto("tributaria"));
+  const IcmsItem icms =
+      IcmsDoItem(texto("cobraricms"), numero("icms"), numero("reducaobase"), aliquota != aliquotas.end(),
+                 aliquota != aliquotas.end() ? aliquota->second.first : 0,
+                 aliquota != aliquotas.end() ? aliquota->second.second : 0, 0);
+  const double preco = TFormProceda::Arredonda2(PrecoVendaClienteLido(
+      std::nullopt, e.FieldByName(QStringLiteral("promocaoinicio")).AsDateTime(),
+      e.FieldByName(QStringLiteral("promocaofim")).AsDateTime(), numero("precopromocao"), numero("precovenda")));
+  const bool etiqueta = EhEtiquetaBalanca(entrada, CodigoFilizola, CodigoToledo, CodigoPesagemAutomatico);
+  const double qtde = etiqueta ? TFormProceda::QuantidadePorValor(ValorEtiquetaBalanca(entrada).value_or(0), preco) : 1;
+  const double total = TotalDeEntrada(qtde, preco, como.Truncar);
+  const Comissao comissao = ComissaoDoItem(percentual, numero("comissaoproduto"), numero("comissaovalorproduto"));
+  if (comissao.ValorUnitario > 0) throw std::runtime_error("the floor writes no commission by value");
+  const double vlcomissao = comissao.Percentual > 0 ? TFormProceda::Arredondar(TFormProceda::DecimaisConfigurados(),
+                                                                               total * comissao.Percentual / 100)
+                                                    : 0;
+  QByteArray sql =
+      "insert into itbalcao (codigo,codigofornecedor,descricao,precovenda,icms,sittrib,unidade,qtde,total,"
+      "tipo,comissao,vlcomissao,ipi,vendedor,tipoproduto,imprimiu,empresabaixa,formapagamento,empresa,"
+      "classificacaofiscal,reducaobase,detalhada,indic_arrend_truc,indic_producao) values (";
+  for (const char* c : {"codigo", "codigofornecedor", "descricao"}) {
+    AnexarTextoSql(sql, texto(c));
+    sql += ',';
+  }
+  for (const double v : {preco, icms.Icms}) {
+    AnexarLiteralSql(sql, v);
+    sql += ',';
+  }
+  for (const char* c : {"tributaria", "unidade"}) {
+    AnexarTextoSql(sql, texto(c));
+    sql += ',';
+  }
+  for (const double v : {qtde, total}) {
+    AnexarLiteralSql(sql, v);
+    sql += ',';
+  }
+  AnexarTextoSql(sql, como.Tipo);
+  for (const double v : {comissao.Percentual, vlcomissao, numero("ipi")}) {
+    sql += ',';
+    AnexarLiteralSql(sql, v);
+  }
+  sql += ",'JOAO',";
+  AnexarTextoSql(sql, texto("tipoproduto").left(1));
+  sql += ",'N','','','LOJA',";
+  AnexarTextoSql(sql, texto("classificacaofiscal"));
+  sql += ',';
+  AnexarLiteralSql(sql, icms.ReducaoBase);
+  for (const char* c : {"detalhada", "indic_arredondamento", "indic_producao"}) {
+    sql += ',';
+    AnexarTextoSql(sql, texto(c));
+  }
+  return sql + ')';
+}
 
 // The necessary statements of the items bare, on the hub's connections,
 // each item's drawing (`desenharItem`, given the item) after its statements
 // as a sale typed item by item has it: an item is shown before the next is
 // typed, so the server waits for the next item's statements as long as the
 // drawing takes (sent back to back, a server kept busy answers them several
-// times faster than any entry of items can be answered). The seconds the
-// statements took, the drawing's apart, and the statements the server
-// received per item. The rows written are taken out afterwards, not timed.
-// `leitura` gives an item's product read where the screen must look for the
-// product among more than its own code (the statement, given the item);
-// without it the product is read by its code.
+// times faster than any entry of items can be answered). Each item's
+// product read whole (the sale's first with the seller's commission and the
+// customer's table, a tax code's rate read the first time a product charges
+// ICMS by it) and the line the screen writes of it written (`como`). The
+// seconds the statements took, the drawing's apart, and the statements the
+// server received per item; with `doCaminho` (the rows the screen wrote,
+// `LinhasDosItens`), whether the floor wrote the same. The rows written are
+// taken out afterwards, not timed. `leitura` gives an item's product read
+// where the screen must look for the product among more than its own code
+// (the statement, given the item, the product's columns as `e`); without it
+// the product is read by its code.
 struct TPisoNecessario {
   double Segundos = 0, SegundosDesenho = 0, ComandosPorItem = 0;
+  bool MesmasLinhas = true;
 };
 using TLeituraPiso = std::function<QByteArray(int)>;
-inline TPisoNecessario PisoNecessarioDaVenda(const QStringList& codigos, bool marcarVendido,
+inline TPisoNecessario PisoNecessarioDaVenda(const QStringList& codigos, bool marcarVendido, const TLinhasDoPiso& como,
                                              const std::function<void(int)>& desenharItem = {},
-                                             const TLeituraPiso& leitura = {}) {
+                                             const TLeituraPiso& leitura = {}, const QStringList& doCaminho = {}) {
   TFormProceda& p = *FormProceda;
   TPisoNecessario r;
   const qint64 antes = ComandosRecebidos(p.VarnelRede);
   const double tudo = MedirSegundos([&] {
+    double percentual = 0;
+    std::map<QString, std::pair<double, double>> aliquotas;
     for (int i = 0; i < codigos.size(); ++i) {
       const QString& codigo = codigos[i];
-      p.VarnelRede.ExecutarLatin1(leitura
-                                      ? leitura(i)
-                                      : QByteArrayLiteral("select * from estoque where codigo='") + codigo.toLatin1() +
-                                            QByteArrayLiteral("' and empresa='LOJA' limit 0,1"));
-      p.VarnelLocal.ExecutarLatin1(QByteArrayLiteral("insert into itbalcao (codigo,descricao,unidade,precovenda,qtde,"
-                                                     "total,tipo,imprimiu,empresa,vendedor) values ('") +
-                                   codigo.toLatin1() + QByteArrayLiteral("','PRODUTO','UN',2.5,1,2.5,'C','','LOJA','JOAO')"));
+      QByteArray sql = leitura ? leitura(i)
+                               : QByteArrayLiteral("select e.* from estoque e where e.codigo='") + codigo.toLatin1() +
+                                     QByteArrayLiteral("' and e.empresa='LOJA' limit 0,1");
+      if (i == 0) sql = ComOsDadosDaVenda(sql);
+      TConsulta e(&p.VarnelRede);
+      e.SetSQL(QString::fromLatin1(sql));
+      e.Open();
+      while (!e.Eof() && e.FieldByName(QStringLiteral("codigo")).AsString() != codigo) e.Next();
+      if (e.Eof()) throw std::runtime_error("the floor found no product " + codigo.toStdString());
+      if (i == 0) {
+        if (!e.FieldByName(QStringLiteral("tabela_cliente")).IsNull())
+          throw std::runtime_error("the floor prices by no customer's table");
+        percentual = e.FieldByName(QStringLiteral("percentual_vendedor")).AsFloat();
+      }
+      const QString tributo = e.FieldByName(QStringLiteral("tributaria")).AsString();
+      if (e.FieldByName(QStringLiteral("cobraricms")).AsString() == QLatin1String("T") && !aliquotas.count(tributo)) {
+        TConsulta t(&p.VarnelLocal);
+        t.SetSQL(QStringLiteral("select icms,reducao from tributo where codigo=") + TextoSql(tributo));
+        t.Open();
+        if (!t.Eof()) aliquotas[tributo] = {t.Fields(0).AsFloat(), t.Fields(1).AsFloat()};
+      }
+      p.VarnelLocal.ExecutarLatin1(InsercaoDaLinhaPiso(e, como, como.Entradas.value(i), percentual, aliquotas));
       if (marcarVendido)
         p.VarnelLocal.ExecutarLatin1(QByteArrayLiteral("update itbalcao set imprimiu='*' where recno=last_insert_id()"));
       if (desenharItem) r.SegundosDesenho += MedirSegundos([&] { desenharItem(i); });
@@ -72,6 +196,7 @@ inline TPisoNecessario PisoNecessarioDaVenda(const QStringList& codigos, bool ma
   });
   r.Segundos = tudo - r.SegundosDesenho;
   r.ComandosPorItem = codigos.isEmpty() ? 0 : double(ComandosRecebidos(p.VarnelRede) - antes - 1) / codigos.size();
+  if (!doCaminho.isEmpty()) r.MesmasLinhas = MesmasLinhas(LinhasDosItens(p.VarnelLocal), doCaminho, "item");
   p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao"));
   return r;
 }
@@ -240,19 +365,20 @@ private:
 
 // The necessary work of a sale typed item by item (`PisoNecessarioDaVenda`)
 // with each item's line drawn into `grade` and the labels shown as the
-// screen showed them after it (`mostrados`, beside the text typed,
-// `entradas`), from the labels' texts before the first item (`iniciais`).
-inline TPisoNecessario PisoDaVendaDigitada(const QStringList& codigos, bool marcarVendido, TGradePiso& grade,
-                                           TRotulosPiso& rotulos, const QStringList& iniciais,
-                                           const std::vector<QStringList>& mostrados, const QStringList& entradas,
+// screen showed them after it (`mostrados`, beside the text typed, in
+// `como`), from the labels' texts before the first item (`iniciais`); its
+// lines checked against the screen's (`doCaminho`).
+inline TPisoNecessario PisoDaVendaDigitada(const QStringList& codigos, bool marcarVendido, const TLinhasDoPiso& como,
+                                           TGradePiso& grade, TRotulosPiso& rotulos, const QStringList& iniciais,
+                                           const std::vector<QStringList>& mostrados, const QStringList& doCaminho,
                                            const TLeituraPiso& leitura = {}) {
   rotulos.Iniciar(iniciais);
   grade.Limpar();
   return PisoNecessarioDaVenda(
-      codigos, marcarVendido,
+      codigos, marcarVendido, como,
       [&](int i) {
         grade.DesenharLinha(i);
-        rotulos.Mostrar(mostrados[i], entradas[i]);
+        rotulos.Mostrar(mostrados[i], como.Entradas[i]);
       },
-      leitura);
+      leitura, doCaminho);
 }
