@@ -274,6 +274,7 @@ int main(int argc, char** argv) {
   // benchmark's options are not the program's.
   int argcPrograma = 1;
   QApplication app(argcPrograma, argv);
+  InstalarEstiloVarnel();
   Ambiente ambiente;
   g_ambiente = &ambiente;
   ServidorPrivado servidor(PastaServidorBench(ambiente.base.filePath(QStringLiteral("servidor"))));

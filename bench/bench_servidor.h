@@ -20,6 +20,7 @@
 
 #include "medida_bench.h"
 #include "platform/banco.h"
+#include "platform/estilo.h"
 #include "platform/servidor_privado.h"
 #include "platform/sonda_banco.h"
 #include "shared/mensagem.h"
@@ -294,6 +295,7 @@ inline int RodarBenchmarksComServidor(int argc, char** argv, const QString& subp
                                       const std::function<void(TFormProceda&)>& ajustar) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  InstalarEstiloVarnel();
   DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("NAO"); });
   QTemporaryDir base;
   ServidorPrivado servidor(PastaServidorBench(base.filePath(QStringLiteral("servidor"))));

@@ -194,6 +194,7 @@ public:
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  InstalarEstiloVarnel();
   Ambiente ambiente;
   g_ambiente = &ambiente;
   ServidorPrivado servidor(PastaServidorBench(ambiente.base.filePath(QStringLiteral("servidor"))));

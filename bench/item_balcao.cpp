@@ -156,6 +156,8 @@ void ItensNoBalcao(benchmark::State& state) {
     reproducao.Adicionar(total, replay + desenho);
     state.counters["ms_por_item"] = total * 1000 / kLinhasBalcao;
     state.counters["ms_banco_por_item"] = banco.Segundos * 1000 / kLinhasBalcao;
+    // The program's own, outside the server's answers.
+    state.counters["ms_proprio_por_item"] = (total - banco.Segundos) * 1000 / kLinhasBalcao;
     state.counters["ms_select_chave"] = select * 1000;
     state.counters["ms_piso_banco_por_item"] = bare.Segundos * 1000 / kLinhasBalcao;
     state.counters["ms_reproducao_banco_por_item"] = replay * 1000 / kLinhasBalcao;

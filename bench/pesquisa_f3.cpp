@@ -146,6 +146,7 @@ BENCHMARK(JanelaUmaLetra)->Iterations(1)->UseManualTime()->Unit(benchmark::kMill
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  InstalarEstiloVarnel();
   Ambiente ambiente;
   if (!ambiente.Preparar()) {
     fprintf(stderr, "servidor: %s\n", qPrintable(ambiente.erro));

@@ -647,6 +647,7 @@ BENCHMARK(ContagemCompleta)->Iterations(VezesBench(3))->UseManualTime()->Unit(be
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  InstalarEstiloVarnel();
   DefinirRoteiroMensagens([](const MensagemMostrada& m) {
     fprintf(stderr, "%s: %s\n", qPrintable(m.Titulo), qPrintable(m.Texto));
     return QStringLiteral("NAO");

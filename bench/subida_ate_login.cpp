@@ -460,6 +460,7 @@ int main(int argc, char** argv) {
   // search terminal): the benchmark's options are not the program's.
   int argcPrograma = 1;
   QApplication app(argcPrograma, argv);
+  InstalarEstiloVarnel();
   // Leaving without a login must not end the benchmark.
   DefinirAcaoEncerrar([](int) {});
   QTemporaryDir base;

@@ -6,6 +6,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
+#include "platform/estilo.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
@@ -54,7 +55,7 @@ QString TratarExcecaoAtual(const QString& onde) {
   return mensagem;
 }
 
-TAplicacaoVarnel::TAplicacaoVarnel(int& argc, char** argv) : QApplication(argc, argv) {}
+TAplicacaoVarnel::TAplicacaoVarnel(int& argc, char** argv) : QApplication(argc, argv) { InstalarEstiloVarnel(); }
 
 bool TAplicacaoVarnel::notify(QObject* receptor, QEvent* evento) {
   try {

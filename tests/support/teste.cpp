@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/aplicacao.h"
+#include "platform/estilo.h"
 #include "platform/fuso_horario.h"
 #include "platform/servidor_privado.h"
 #include "shared/catalogos.h"
@@ -382,6 +383,8 @@ int main(int argc, char** argv) {
   const TPastaTemporariaDoPrograma temporaria(argc > 0 ? argv[0] : nullptr);
   ServidorDeTeste();
   QApplication app(argc, argv);
+  // The program's style, as the program sets it.
+  InstalarEstiloVarnel();
   // The program's waits for the eye (a notice held a second, a progress
   // panel two) end at once: a test reads its windows, it does not watch them.
   DefinirEspera(EsperaDeTeste);
