@@ -43,6 +43,7 @@ QImage pintar(const TBarra& barra, const QStyle& estilo, const QStyle& base, qre
   const QStyleOptionSlider o = barra.Opcao();
   if (emFaixas) *emFaixas = PintaEmFaixas(base, o, p, &barra);
   estilo.drawComplexControl(QStyle::CC_ScrollBar, &o, &p, &barra);
+  p.end();
   return i;
 }
 
