@@ -66,7 +66,14 @@ protected:
     Proceda->EnderecoEmpresa2.Text = QStringLiteral("São Paulo - SP  Fone 11 5555-0000");
     Proceda->Moeda.Text = QStringLiteral("R$");
     Proceda->Decimais.Text = QStringLiteral("2");
-    Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
+    // The scenario's day: the 13th of the running month, so that the sale
+    // lies in the current year whatever day the tests run (a date of another
+    // year is asked about when saved) and its day never reads as a month.
+    const QDate hoje = QDate::currentDate();
+    Dia = QDate(hoje.year(), hoje.month(), 13);
+    Proceda->DataDisplay.Text = Impresso();
+    ano = Proceda->DataDisplay.Text.right(2);
+    Numero = "VN-00000099/" + ano;
     TituloVenda = QStringLiteral("Pedido de Venda");
     m_vizinhos = Vizinhos();
     Vizinhos().ChamarModulo = [this](const QString& entrada, const QStringList& argumentos) {
@@ -83,6 +90,26 @@ protected:
     RelatorioMostrado() = nullptr;
     delete PreImprimeNovo.data();
     MovimentoTeste::TearDown();
+  }
+  // A date of the scenario `meses` months after its day, as the notes print
+  // it and as the server keeps it.
+  QString Impresso(int meses = 0) const { return Dia.addMonths(meses).toString(QStringLiteral("dd/MM/yyyy")); }
+  QString Gravado(int meses = 0) const { return Dia.addMonths(meses).toString(Qt::ISODate); }
+  // A file laid out by hand for the sale of 13/12/2026, its second title due
+  // on 13/01/2027: the scenario's dates and number in their places. They are
+  // of the same widths, and each is found in the file as it was laid out, so
+  // that a date put in never reads as one of the others.
+  QByteArray NoDia(const QByteArray& texto) const {
+    const std::pair<QByteArray, QByteArray> trocas[] = {{"13/12/2026", Impresso().toLatin1()},
+                                                         {"13/01/2027", Impresso(1).toLatin1()},
+                                                         {"VN-00000099/26", Numero.toLatin1()}};
+    QByteArray r = texto;
+    for (const auto& [antes, depois] : trocas) {
+      EXPECT_EQ(antes.size(), depois.size()) << depois.toStdString();
+      for (qsizetype i = texto.indexOf(antes); i >= 0; i = texto.indexOf(antes, i + antes.size()))
+        r.replace(i, antes.size(), depois);
+    }
+    return r;
   }
   QByteArray Arquivo(const QString& nome) {
     QFile f(Pasta() + QLatin1Char('/') + nome);
@@ -122,19 +149,20 @@ protected:
     ASSERT_TRUE(Linha("B2", "1", "5,00")) << Roteiro.Textos().toStdString();
     ASSERT_TRUE(Linha("C3", "10", "10,35")) << Roteiro.Textos().toStdString();
     ASSERT_TRUE(janela->GravarClick()) << Roteiro.Textos().toStdString();
-    Rede("update vendadet set numero='VN-00000099/26'");
+    Rede("update vendadet set numero='" + Numero + "'");
     Rede("update vendadet set tipo='R' where codigo='B2'");
     Rede("update vendadet set descricao='Parafuso sextavado aço inox 10 mm comprido' where codigo='A1'");
     Rede("update vendadet set descricao='Porca' where codigo='C3'");
-    Rede("update venda set numero='VN-00000099/26', data='2026-12-13', vendedor='JOSÉ', total=128.5, "
+    Rede("update venda set numero='" + Numero + "', data='" + Gravado() + "', vendedor='JOSÉ', total=128.5, "
          "descontototal=0, observacao='Entregar à tarde'");
     Rede("insert into cliente (nome,fantasia,apelido,cpf,cgc,foneresidencial,fonecomercial,logradouro,endereco,"
          "numero,bairro,cep,referencia,cidade,estado) values ('Maria Conceição','MARIA','Mari','123.456.789-01','',"
          "'11 4444-1111','11 4444-2222','Rua','João Pessoa','45','Vila Nova','01234-000','Próximo à praça',"
          "'São Paulo','SP')");
     Rede("insert into recpag (documento,cliente,empresa,tipo,datavencimento,datapagamento,formapagamento,"
-         "valorprevisto,valorreal) values ('VN-00000099/26-F01','MARIA','LOJA','4','2026-12-13','2026-12-13',"
-         "'CARTÃO CRÉDITO',90,90),('VN-00000099/26-F02','MARIA','LOJA','2','2027-01-13',null,'DINHEIRO',38.5,0)");
+         "valorprevisto,valorreal) values ('" + Numero + "-F01','MARIA','LOJA','4','" + Gravado() + "','" + Gravado() +
+         "','CARTÃO CRÉDITO',90,90),('" + Numero + "-F02','MARIA','LOJA','2','" + Gravado(1) +
+         "',null,'DINHEIRO',38.5,0)");
     ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
     janela->Arq->Debitos(QStringLiteral("Documento"));
     ASSERT_EQ(janela->Arq->RecPag.size(), 2);
@@ -159,6 +187,8 @@ protected:
     janela->CbTipoListagem->setCurrentItem(achados.first());
   }
   QStringList Chamadas;
+  QDate Dia;
+  QString Numero;  // the sale's, of the year's series
   TEstoqueSaida* janela = nullptr;
   ServicosVizinhos m_vizinhos;
   std::function<void(TRelatorio&)> m_visualizador = TRelatorio::Visualizador();
@@ -174,12 +204,12 @@ QString capturaImpressao(const char* nome) {
 TEST_F(ImpressaoMovimento, BobinaECartaComprimidaIguaisAosArquivosFeitosAMao) {
   VendaSemeada();
   ASSERT_TRUE(janela->Bobina12()) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(Arquivo("rolo.prn"), goldenImpressao("bobina12.prn"));
+  EXPECT_EQ(Arquivo("rolo.prn"), NoDia(goldenImpressao("bobina12.prn")));
   ASSERT_TRUE(janela->CartaRapidaComprimida()) << Roteiro.Textos().toStdString();
-  // The letter's title carries the day it was printed (the server's clock);
-  // the file was laid out on 13/12/2026.
-  QByteArray carta = goldenImpressao("carta_rapida_comprimida.prn");
-  carta.replace("Devolucao do Cliente - 13/12/2026",
+  // The letter's title carries the day it was printed (the server's clock),
+  // not the sale's.
+  QByteArray carta = NoDia(goldenImpressao("carta_rapida_comprimida.prn"));
+  carta.replace("Devolucao do Cliente - " + Impresso().toLatin1(),
                 "Devolucao do Cliente - " + Proceda->DataDisplay.Text.left(10).toLatin1());
   EXPECT_EQ(Arquivo("carta.prn"), carta);
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
@@ -262,7 +292,7 @@ TEST_F(ImpressaoMovimento, TextosLongosCabemNoPapelInteirosNosBytes) {
     const QString corrido = texto.simplified();
     EXPECT_TRUE(corrido.contains(plano)) << "company or customer name";
     EXPECT_TRUE(texto.contains(QStringLiteral("9.999.999,99")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("VN-00000099/26")));
+    EXPECT_TRUE(texto.contains(Numero));
     if (c.colunaDescricao == 1) {
       // Roll 12: the description keeps its accents, one byte each; the
       // supplier wraps in its column of 10.
@@ -362,7 +392,7 @@ TEST_F(ImpressaoMovimento, TeclasModoEDespachoDosModelos) {
   Escolher("Bobina 12 cm");
   janela->Print->click();
   EXPECT_EQ(janela->ModoImpressao, "P");
-  EXPECT_EQ(Arquivo("rolo.prn"), goldenImpressao("bobina12.prn"));
+  EXPECT_EQ(Arquivo("rolo.prn"), NoDia(goldenImpressao("bobina12.prn")));
   const int tamanho = int(Arquivo("rolo.prn").size());
   Escolher("Bobina 10 cm");
   janela->CbTipoListagemDblClick();
@@ -384,16 +414,16 @@ TEST_F(ImpressaoMovimento, TeclasModoEDespachoDosModelos) {
   Escolher("Modelo único PAF");
   janela->SigaImprimirClick();
   EXPECT_TRUE(Chamadas.last().startsWith("TCaixaBalcao.ImprimirDav|select * from venda where empresa='LOJA'    and "
-                                         "numero='VN-00000099/26'|"))
+                                         "numero='" + Numero + "'|"))
       << Chamadas.last().toStdString();
 }
 
 TEST_F(ImpressaoMovimento, NotasA5DoPainel) {
   VendaSemeada();
   Rede("insert into recpag (documento,cliente,empresa,tipo,datavencimento,formapagamento,valorprevisto,valorreal) "
-       "values ('VN-00000099/26-F03','MARIA','LOJA','2','2027-02-13','BOLETO',10,0),"
-       "('VN-00000099/26-F04','MARIA','LOJA','2','2027-03-13','BOLETO',10,0),"
-       "('VN-00000099/26-F05','MARIA','LOJA','2','2027-04-13','BOLETO',10,0)");
+       "values ('" + Numero + "-F03','MARIA','LOJA','2','" + Gravado(2) + "','BOLETO',10,0),"
+       "('" + Numero + "-F04','MARIA','LOJA','2','" + Gravado(3) + "','BOLETO',10,0),"
+       "('" + Numero + "-F05','MARIA','LOJA','2','" + Gravado(4) + "','BOLETO',10,0)");
   ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
   janela->Arq->Debitos(QStringLiteral("Documento"));
   janela->MemoVenda->setPlainText(QStringLiteral("Entregar à tarde"));
@@ -430,7 +460,7 @@ TEST_F(ImpressaoMovimento, NotasA5DoPainel) {
   EXPECT_EQ(vista.memo, 12 * 1 + 180);
   EXPECT_EQ(vista.rodape, vista.memo + 79 + 15);
   ASSERT_EQ(vista.linhas.size(), 6);
-  EXPECT_TRUE(vista.linhas[0].startsWith("Pag Efetivado :VN-00000099/26-F01")) << vista.linhas[0].toStdString();
+  EXPECT_TRUE(vista.linhas[0].startsWith("Pag Efetivado :" + Numero + "-F01")) << vista.linhas[0].toStdString();
   EXPECT_EQ(vista.linhas[5], QStringLiteral("Entregar à tarde"));
   EXPECT_EQ(vista.itens, 2);
   EXPECT_EQ(vista.titulo, "Pedido de Venda");
@@ -467,8 +497,9 @@ TEST_F(ImpressaoMovimento, NotasA5DoPainel) {
 TEST_F(ImpressaoMovimento, NotaDeLocacaoLidaDasTabelasESempreEmTela) {
   VendaSemeada();
   Rede("update venda set total=1000, descontototal=50, frete=30, acrescimototal=0, nf='000045'");
-  Rede("update vendadet set inicioservico='2026-12-01 18:00:00', terminoservico='2026-12-04 09:00:00' "
-       "where codigo='A1'");
+  // From the evening of the 1st to the morning of the 4th of the sale's month.
+  Rede("update vendadet set inicioservico='" + Dia.addDays(-12).toString(Qt::ISODate) +
+       " 18:00:00', terminoservico='" + Dia.addDays(-9).toString(Qt::ISODate) + " 09:00:00' where codigo='A1'");
   ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
   janela->Arq->Debitos(QStringLiteral("Documento"));
   struct Vista {
@@ -497,11 +528,12 @@ TEST_F(ImpressaoMovimento, NotaDeLocacaoLidaDasTabelasESempreEmTela) {
   EXPECT_EQ(vista.itens, 2);
   EXPECT_EQ(vista.paginas, 1);
   ASSERT_EQ(vista.memo.size(), 3);
-  EXPECT_TRUE(vista.memo[0].startsWith("Pag Doc:VN-00000099/26-F01  Venc:13/12/2026  R$:100,00")) << vista.memo[0].toStdString();
+  EXPECT_TRUE(vista.memo[0].startsWith("Pag Doc:" + Numero + "-F01  Venc:" + Impresso() + "  R$:100,00"))
+      << vista.memo[0].toStdString();
   EXPECT_EQ(vista.memo[2], QStringLiteral("Entregar à tarde"));
   // Angola: the line shows the amount to pay in dollars at the note's date.
   modulo->CriaDolar();
-  Rede("insert into dolar (data,valor) values ('2026-12-13',5)");
+  Rede("insert into dolar (data,valor) values ('" + Gravado() + "',5)");
   Proceda->GlobalPais.Text = QStringLiteral("ANGOLA");
   janela->Print->click();
   Proceda->GlobalPais.Text = QStringLiteral("BRASIL");
@@ -685,9 +717,10 @@ TEST_F(NotaA4Movimento, NotaSimplesA4PorTeclasNasDuasTelas) {
     EXPECT_EQ(Contar(QStringLiteral("128,50")), 2);
     // The memo: the titles and the observation.
     ASSERT_EQ(Memo.size(), 3);
-    EXPECT_TRUE(Memo[0].startsWith("Pag Efetivado :VN-00000099/26-F01  Venc:13/12/2026  R$:100,00  Pago:13/12/2026"))
+    EXPECT_TRUE(Memo[0].startsWith("Pag Efetivado :" + Numero + "-F01  Venc:" + Impresso() + "  R$:100,00  Pago:" +
+                                   Impresso()))
         << Memo[0].toStdString();
-    EXPECT_TRUE(Memo[1].startsWith("Pag a Vencer  :VN-00000099/26-F02")) << Memo[1].toStdString();
+    EXPECT_TRUE(Memo[1].startsWith("Pag a Vencer  :" + Numero + "-F02")) << Memo[1].toStdString();
     EXPECT_EQ(Memo[2], QStringLiteral("Entregar à tarde"));
   }
   if (const QString f = capturaImpressao("nota-simples-a4.png"); !f.isEmpty()) {
@@ -710,8 +743,8 @@ TEST_F(NotaA4Movimento, ExpedicaoECustodiaComAsQuantidadesEntregues) {
   Rede("update vendadet set lucropresumido=2 where codigo='A1'");
   Rede("update vendadet set lucropresumido=0 where codigo='B2'");
   Rede("update vendadet set lucropresumido=4 where codigo='C3'");
-  Rede("update venda set tipo='E', numero='EX-00000099/26'");
-  Rede("update vendadet set numero='EX-00000099/26'");
+  Rede("update venda set tipo='E', numero='EX-00000099/" + ano + "'");
+  Rede("update vendadet set numero='EX-00000099/" + ano + "'");
   const qint64 recno = janela->Arq->Venda.Recno;
   janela->EscolherTipo(QString::fromUtf8("Expedição"));
   ASSERT_TRUE(janela->Arq->Posicionar(recno));
@@ -740,8 +773,8 @@ TEST_F(NotaA4Movimento, RestanteDaVendaDolarEPaisAngola) {
   Rede("delete from vendadet where codigo='B2'");
   Rede("update vendadet set qtde=5, total=62.5 where codigo='A1'");
   Rede("update vendadet set qtde=3, total=31.05 where codigo='C3'");
-  Rede("insert into vendadet (empresa,numero,codigo,qtde,tipo,classificacaofiscal) select empresa,'CD-00000001/26',"
-       "codigo,if(codigo='A1',2,3),'',recno from vendadet where numero='VN-00000099/26'");
+  Rede("insert into vendadet (empresa,numero,codigo,qtde,tipo,classificacaofiscal) select empresa,'CD-00000001/" + ano +
+       "',codigo,if(codigo='A1',2,3),'',recno from vendadet where numero='" + Numero + "'");
   ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
   Imprimir(QStringLiteral("Nota Simples A4 Restante da Venda"));
   ASSERT_NE(Nota, nullptr) << Roteiro.Textos().toStdString();
@@ -756,7 +789,7 @@ TEST_F(NotaA4Movimento, RestanteDaVendaDolarEPaisAngola) {
   EXPECT_EQ(Contar(QStringLiteral("US$")), 1);
   // Angola: the tax-number label and the amount to pay in dollars.
   modulo->CriaDolar();
-  Rede("insert into dolar (data,valor) values ('2026-12-13',5)");
+  Rede("insert into dolar (data,valor) values ('" + Gravado() + "',5)");
   Proceda->GlobalPais.Text = QStringLiteral("ANGOLA");
   Imprimir(QStringLiteral("Nota Simples A4"));
   ASSERT_NE(Nota, nullptr) << Roteiro.Textos().toStdString();
@@ -776,7 +809,7 @@ TEST_F(NotaA4Movimento, ReciboComValorPorExtensoEParteCadastrada) {
   EXPECT_TRUE(Memo[i + 1].startsWith(QStringLiteral("128,50 -  "))) << Memo[i + 1].toStdString();
   EXPECT_EQ(Memo[i + 2], traco);
   EXPECT_EQ(Memo.last(), QString::fromUtf8("Servindo assim como comprovante de quitação."));
-  EXPECT_TRUE(Memo.contains(QStringLiteral(" Documento Financeiro:VN-00000099/26-F02")));
+  EXPECT_TRUE(Memo.contains(" Documento Financeiro:" + Numero + "-F02"));
   EXPECT_EQ(Contar(QStringLiteral("RECIBO")), 1);
   EXPECT_EQ(Contar(QStringLiteral("Emp:")), 0);
   // A party that is not registered: told, nothing printed.
@@ -848,15 +881,15 @@ TEST_F(NotaA4Movimento, ModelosDeRelatorioComOsConjuntosPorNome) {
   Imprimir(QStringLiteral("Nota Simples fr3"));
   ASSERT_EQ(arquivos, QStringList{"NotaSimples.fr3"}) << Roteiro.Textos().toStdString();
   EXPECT_EQ(titulos.last(), "Loja Exemplo Ltda");
-  EXPECT_EQ(Contar(QStringLiteral("VN-00000099/26")), 1);
+  EXPECT_EQ(Contar(Numero), 1);
   EXPECT_EQ(Contar(QString::fromUtf8("Conceição")), 1);
   EXPECT_EQ(Contar(QStringLiteral("A1")), 1);
   EXPECT_EQ(Contar(QStringLiteral("C3")), 1);
   EXPECT_EQ(Contar(QStringLiteral("B2")), 0);
-  EXPECT_EQ(Contar(QStringLiteral("VN-00000099/26-F01")), 1);
-  EXPECT_EQ(Contar(QStringLiteral("VN-00000099/26-F02")), 1);
+  EXPECT_EQ(Contar(Numero + "-F01"), 1);
+  EXPECT_EQ(Contar(Numero + "-F02"), 1);
   EXPECT_EQ(Contar(QStringLiteral("128,50")), 1);
-  const PalavraNotaA4 *a1 = Palavra(QStringLiteral("A1")), *f01 = Palavra(QStringLiteral("VN-00000099/26-F01"));
+  const PalavraNotaA4 *a1 = Palavra(QStringLiteral("A1")), *f01 = Palavra(Numero + "-F01");
   ASSERT_TRUE(a1 && f01);
   EXPECT_LT(a1->y0, f01->y0);
   EXPECT_TRUE(ConjuntosModeloRelatorio().isEmpty());
@@ -868,7 +901,7 @@ TEST_F(NotaA4Movimento, ModelosDeRelatorioComOsConjuntosPorNome) {
   EXPECT_EQ(titulos.last(), QString());
   EXPECT_EQ(Contar(QStringLiteral("CONTRATO")), 1);
   EXPECT_EQ(Contar(QStringLiteral("Venda")), 1);
-  EXPECT_EQ(Contar(QStringLiteral("VN-00000099/26-F02")), 1);
+  EXPECT_EQ(Contar(Numero + "-F02"), 1);
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
@@ -917,7 +950,7 @@ TEST_F(NotaA4Movimento, ModelosDiretosEUnidadeRelacionadaSemLinhasRemovidas) {
   ASSERT_NE(caixa, nullptr) << Roteiro.Textos().toStdString();
   EXPECT_EQ(itens, 2);
   EXPECT_EQ(qtde, "12");
-  EXPECT_TRUE(memo.startsWith(QStringLiteral("Pag Doc:VN-00000099/26-F01"))) << memo.toStdString();
+  EXPECT_TRUE(memo.startsWith("Pag Doc:" + Numero + "-F01")) << memo.toStdString();
   EXPECT_TRUE(memo.endsWith(QString::fromUtf8("Entregar à tarde"))) << memo.toStdString();
 }
 
