@@ -37,6 +37,7 @@
 #include "schema/generico_db.h"
 #include "shared/contador.h"
 #include "shared/dados/configuracao.h"
+#include "shared/dados/relogio_data_hora.h"
 #include "shared/escrita_rede.h"
 #include "shared/proceda.h"
 #include "shared/regras/sessao.h"
@@ -119,19 +120,36 @@ void oficinaColunasInteiras(TOficinaPendente* p) {
         << c;
 }
 
+// The workshop's day, whatever the machine's date.
+const QDate kDiaDaOficina(2026, 12, 14);
+
 // The session a workshop terminal runs: the clerk, the shop, the desk, the
-// day, the clerk's rights, the screen's options, prices as registered.
+// day, the clerk's rights, the screen's options, prices as registered. The
+// session started on the day (its month's log takes the events) and the
+// server's clock reads it too: every message logged sets the session's date
+// from the clock, and the documents' numbers take its year.
 void SessaoDaOficina(TFormProceda& p) {
   p.ApelidoUsuario.Text = QStringLiteral("ANA");
   p.EmpresaPadrao.Text = QStringLiteral("LOJA");
   p.NumeroCaixa.Text = QStringLiteral("01");
-  p.DataDisplay.Text = QStringLiteral("14/12/2026");
+  RelogioServidor() = [] { return QDateTime(kDiaDaOficina, QTime(10, 0)); };
+  p.DataDisplay.Text = kDiaDaOficina.toString(QStringLiteral("dd/MM/yyyy"));
+  p.DataBase.Text = p.DataDisplay.Text;
   QStringList direitos;
   for (const char* d : kDireitosOficina) direitos << QString::fromLatin1(d).toLower();
   direitos.sort();
   Sessao().ListaDireitos = direitos;
   p.ListaConfigRede = QStringList{"visiveldefeitoreclamado", "visivelplaca", "visivelprevisao"};
   ConverterDolar = true;
+}
+
+// The fiscal edition's day: the emulated printer keeps the machine's clock
+// and refuses a session on another day, so the session takes the server's
+// own clock again.
+void DiaDaEdicaoFiscal(TFormProceda& p) {
+  RelogioServidor() = nullptr;
+  p.AcertarDataHora();
+  p.DataBase.Text = p.DataDisplay.Text;
 }
 
 // The company's sale defaults the payment dialog starts from.
@@ -150,6 +168,7 @@ protected:
     TesteComBanco::SetUp();
     Conectar();
     m_sessao = Sessao().ListaDireitos;
+    m_relogio = RelogioServidor();
     SessaoDaOficina(*Proceda);
     TGenericoDb m;
     for (auto cria : {&TGenericoDb::CriaOs, &TGenericoDb::CriaOsDet, &TGenericoDb::CriaRecPag, &TGenericoDb::CriaHstConta,
@@ -191,6 +210,7 @@ protected:
     Vizinhos().PesquisaCombo = m_combo;
     Vizinhos().LiberacaoAutorizacao = m_liberar;
     Sessao().ListaDireitos = m_sessao;
+    RelogioServidor() = m_relogio;
     ConverterDolar = false;
     VendaCustoPrincipal.clear();
     VendaCustoSecundario.clear();
@@ -231,14 +251,15 @@ protected:
     Tela->GravarClick();
     return Tela->EdNumero->text();
   }
-  QString Ano() const { return QStringLiteral("26"); }
+  QString Ano() const { return kDiaDaOficina.toString(QStringLiteral("yy")); }
   QString T(const QString& sql) { return Valor(sql, Nome() + QStringLiteral("tmp")); }
   void PadroesDeVenda() { PadroesDeVendaDaOficina(); }
-  // The fiscal edition on the emulated MP4000, with the terminal's own
-  // tables its coupon reads (tax codes, payment forms, the coupon's rows
-  // with the terminal's pending mark) and the order's lines taxed "01"; the
-  // layer (null when the printer did not start).
+  // The fiscal edition on the emulated MP4000 and on the machine's day, with
+  // the terminal's own tables its coupon reads (tax codes, payment forms, the
+  // coupon's rows with the terminal's pending mark) and the order's lines
+  // taxed "01"; the layer (null when the printer did not start).
   std::unique_ptr<TGrImpFiscal> EdicaoFiscal(TOficinaServico& t) {
+    DiaDaEdicaoFiscal(*Proceda);
     Rede("update osdet set sittrib='01'");
     TConexao& local = Proceda->VarnelLocal;
     local.Executar(QStringLiteral("create table if not exists tributo (codigo varchar(3), codigofiscal varchar(5))"));
@@ -334,6 +355,7 @@ protected:
 
 private:
   QStringList m_sessao;
+  std::function<QDateTime()> m_relogio;
   decltype(ServicosVizinhos::ChamarModulo) m_chamar;
   decltype(ServicosVizinhos::PesquisaCombo) m_combo;
   decltype(ServicosVizinhos::LiberacaoAutorizacao) m_liberar;
@@ -1007,7 +1029,7 @@ TEST_F(OficinaRoteiro, OrdemDeServicoPeloTeclado) {
   EXPECT_TRUE(registrou);
   EXPECT_EQ(V("select concat(placa,'|',marca,'|',ano,'|',modelo,'|',cor,'|',cliente) from veiculos"),
             "QWE1234|FIAT|2020|UNO|PRATA|JOAO");
-  EXPECT_EQ(V("select concat(numero,'|',placa,'|',cliente) from os"), "OS-00000001/26|QWE1234|JOAO")
+  EXPECT_EQ(V("select concat(numero,'|',placa,'|',cliente) from os"), "OS-00000001/" + Ano() + "|QWE1234|JOAO")
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(t->DbMarca->text(), "FIAT");
   // Enter walks the header to the lines.
@@ -1675,6 +1697,7 @@ void PagarOrdemAteMorrer() {
   filho.Reabrir();
   TFormProceda& p = *filho.Proceda;
   SessaoDaOficina(p);
+  DiaDaEdicaoFiscal(p);
   PadroesDeVendaDaOficina();
   UsarEcfDoPai(p, QString::fromLatin1(kModeloOficinaMorta));
   EsperaItemCupomMs = EsperaDataHoraMs = 0;
