@@ -276,13 +276,7 @@ QString TGenericoDb::NomeTabelaLog(const QString& dataDisplay) {
 void TGenericoDb::CriaLog(QObject*) {
   TFormProceda& p = *FormProceda;
   p.AcertarDataHora();
-  p.DefineCampo(QStringLiteral("Sistema"), QStringLiteral("varchar"), QStringLiteral("20"));
-  p.DefineCampo(QStringLiteral("Data"), QStringLiteral("DateTime"));
-  p.DefineCampo(QStringLiteral("Usuario"), QStringLiteral("varchar"), QStringLiteral("40"));
-  p.DefineCampo(QStringLiteral("Operacao"), QStringLiteral("varchar"), QStringLiteral("30"));
-  p.DefineCampo(QStringLiteral("Detalhe"), QStringLiteral("blob"));
-  p.DefineCampo(QStringLiteral("empresa"), QStringLiteral("varchar"), QStringLiteral("15"));
-  p.AtualizaEstrutura(QStringLiteral("Rede"), NomeTabelaLog(p.DataDisplay.Text));
+  p.CriaTabelaLog(NomeTabelaLog(p.DataDisplay.Text));
 }
 
 bool TGenericoDb::moduloInterno() const {

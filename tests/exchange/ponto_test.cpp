@@ -67,9 +67,12 @@ protected:
   }
   void Rede(const QString& sql) { Proceda->VarnelRede.Executar(sql); }
   QString V(const QString& sql) { return Proceda->ValorSql(sql); }
+  // The server's clock, and the day the program works on as a program
+  // started that day has it (the day its event rows are filed under).
   void Relogio(const QDateTime& agora) {
     RelogioServidor() = [agora] { return agora; };
     Proceda->AcertarDataHora();
+    Proceda->DataBase.Text = agora.date().toString("dd/MM/yyyy");
   }
   void Direitos(const QStringList& chaves) {
     Sessao().ListaDireitos = chaves;

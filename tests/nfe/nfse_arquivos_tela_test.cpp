@@ -77,6 +77,17 @@ TEST_F(NfseArquivosTelaTeste, ManausUmDocumentoEPeriodo) {
   Ordem("OS-00000001/26", 1500);
   Ordem("OS-00000002/26", 200);
   Ordem("OS-00000003/26", 300);
+  // The period offered is the server's month up to the server's day, this
+  // machine's clock aside (at a month's or a year's last day too).
+  for (const auto& [hoje, inicio] : {std::pair{"31/12/2026", "01/12/2026"}, std::pair{"01/01/2027", "01/01/2027"},
+                                     std::pair{"29/02/2028", "01/02/2028"}, std::pair{"30/04/2027", "01/04/2027"}}) {
+    Proceda->DataDisplay.Text = QLatin1String(hoje);
+    TNFServicoEletronica* outra = Abrir("OS-00000001/26");
+    EXPECT_EQ(outra->DataInicio->text(), inicio) << hoje;
+    EXPECT_EQ(outra->DataFim->text(), hoje);
+    delete outra;
+  }
+  Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
   TNFServicoEletronica* t = Abrir("OS-00000001/26");
   EXPECT_EQ(t->Modo(), TModoNfse::Manaus);
   EXPECT_LE(t->minimumSizeHint().width(), 1024);
@@ -87,6 +98,7 @@ TEST_F(NfseArquivosTelaTeste, ManausUmDocumentoEPeriodo) {
   }
   EXPECT_FALSE(t->btnConsultar->isVisibleTo(t));
   EXPECT_EQ(t->DataInicio->text(), "01/12/2026");
+  EXPECT_EQ(t->DataFim->text(), "13/12/2026");
   // One document, "C - Cancelado" chosen: its letter is written.
   t->CkManausC->setChecked(true);
   t->GerarGenerico->click();

@@ -2,6 +2,8 @@
 #include "support/teste.h"
 
 #include "schema/generico_db.h"
+#include "shared/dados/relogio_data_hora.h"
+#include "shared/escrita_rede.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -18,6 +20,7 @@ protected:
     Proceda->EmpresaPadrao.Text = QStringLiteral("MATRIZ");
   }
   void TearDown() override {
+    RelogioServidor() = nullptr;
     m_generico.reset();
     TesteComBanco::TearDown();
   }
@@ -108,6 +111,54 @@ TEST_F(RegistroEventos, VariosEventosEmPoucasEscritas) {
   Sql(QStringLiteral("drop table ") + Tabela(), Nome());
   Proceda->RegistraLogs(QStringLiteral("Fragmento"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
   EXPECT_EQ(Contar(), QStringLiteral("3"));
+}
+
+// A row goes into the table of the working date's month (the server's
+// date's when there is none), made when it is not there yet, whatever
+// month the server's clock has reached: at the turn of a month or a year
+// the two differ, and a write that keeps its event in its own transaction
+// commits whole, its event in that table.
+TEST_F(RegistroEventos, LinhaNaTabelaDoMesDeTrabalhoFeitaQuandoFalta) {
+  Sql(QStringLiteral("create table `%1`.nota (numero int)").arg(Nome()));
+  // Months long gone: none is the run's own, whose table the start makes.
+  const struct {
+    QDateTime servidor;
+    const char* trabalho;  // "": none
+    QDate mes;             // of the table the row goes into
+    bool naEscrita;        // ComandoLog's statement inside a write; otherwise RegistraLog
+  } casos[] = {
+      {QDateTime(QDate(2019, 12, 31), QTime(23, 59, 58)), "01/01/2020", QDate(2020, 1, 1), true},
+      {QDateTime(QDate(2020, 1, 1), QTime(0, 0, 5)), "31/12/2019", QDate(2019, 12, 31), true},
+      {QDateTime(QDate(2020, 3, 1), QTime(0, 0, 1)), "29/02/2020", QDate(2020, 2, 29), false},
+      {QDateTime(QDate(2020, 4, 30), QTime(23, 59, 59)), "", QDate(2020, 4, 30), true},
+  };
+  int notas = 0;
+  for (const auto& c : casos) {
+    const QString tabela = TFormProceda::TabelaLogDoMes(c.mes);
+    SCOPED_TRACE(tabela.toStdString());
+    RelogioServidor() = [&c] { return c.servidor; };
+    Proceda->AcertarDataHora();
+    Proceda->DataBase.Text = QLatin1String(c.trabalho);
+    ASSERT_EQ(Valor(QStringLiteral("select count(*) from information_schema.tables where table_schema='%1' and "
+                                   "table_name='%2'")
+                        .arg(Nome(), tabela)),
+              QStringLiteral("0"));
+    const QString detalhe = QStringLiteral("nota de ") + tabela;
+    if (c.naEscrita) {
+      EXPECT_NO_THROW(RepetirEscrita([&](EscritaRede& e) {
+        e.Executar(QStringLiteral("insert into nota (numero) values (%1)").arg(c.mes.month()));
+        e.Executar(Proceda->ComandoLog(QStringLiteral("Nota"), detalhe));
+      }));
+      ++notas;
+    } else {
+      Proceda->RegistraLog(QStringLiteral("Nota"), detalhe);
+    }
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from `%1`.%2 where operacao='Nota' and detalhe like '%%3'")
+                        .arg(Nome(), tabela, detalhe)),
+              QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from `%1`.nota").arg(Nome())), QString::number(notas));
+  }
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
 TEST_F(RegistroEventos, DetalheVazioNaoGravaEErroGravaComoErro) {

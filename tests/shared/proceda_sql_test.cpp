@@ -85,7 +85,9 @@ TEST_F(Consultas, ValoresComAspasEDropSaoGravadosComoDigitados) {
   EXPECT_FALSE(ExecutaSql("DROP TABLE naoexiste"));
   EXPECT_EQ(Eventos, QStringList{"Executa Sql Rede"});
   EXPECT_TRUE(ExecutaSql("drop table notas"));
-  EXPECT_EQ(Valor("select count(*) from information_schema.tables where table_schema='" + Nome() + "'"), "0");
+  // Left: the month's event table the refused statement was logged in.
+  EXPECT_EQ(Valor("select group_concat(table_name) from information_schema.tables where table_schema='" + Nome() + "'"),
+            TFormProceda::TabelaLogDoMes(QDate::fromString(Proceda->DataBase.Text, "dd/MM/yyyy")));
 }
 
 TEST(NomeTabelaSql, TiraONomeDaTabelaDoComando) {

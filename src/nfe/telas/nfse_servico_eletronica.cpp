@@ -449,10 +449,12 @@ void TNFServicoEletronica::FormShow() {
       }
       CbEmpresaTxt->setCurrentText(EdtEmpresa->text());
     }
+    // The period offered: the server's month up to its day (the day taken
+    // from the same date, so that the end is never a day the month lacks,
+    // nor before the start when this machine's clock is on another day).
     const QString data = hub.DataDisplay.Text;
     DataInicio->setText(QStringLiteral("01/") + data.mid(3, 2) + QLatin1Char('/') + data.mid(6, 4));
-    DataFim->setText(QDate::currentDate().toString(QStringLiteral("dd")) + QLatin1Char('/') + data.mid(3, 2) +
-                     QLatin1Char('/') + data.mid(6, 4));
+    DataFim->setText(data);
     Page->setTabVisible(Page->indexOf(TabObservacao), true);
     GerarGenerico->setText(QStringLiteral("Gerar Nota"));
     btnConsultar->hide();

@@ -164,9 +164,9 @@ public:
   // few commits, not on one each); inside a write, off the air or for errors
   // each goes through RegistraLog.
   void RegistraLogs(const QString& operacao, const QStringList& detalhes);
-  // The statement RegistraLog runs (the month's table made sure of first),
-  // for a write that keeps its event in its own transaction; empty when
-  // there is nothing to log.
+  // The statement RegistraLog runs (the table it writes into made sure of
+  // first), for a write that keeps its event in its own transaction; empty
+  // when there is nothing to log.
   QString ComandoLog(const QString& operacao, const QString& detalhe, const QString& usuario = QString());
   // Logs the differences between the stored row `recno` of `tabela` and the
   // current row of `dataset` (its new values) as one "Alteração Arquivo"
@@ -176,6 +176,10 @@ public:
                           const QString& chaves);
   // The name of the event table of a date's month: "lg" + MM + YYYY.
   static QString TabelaLogDoMes(const QDate& data);
+  // Makes an event table (one of TabelaLogDoMes's names) or brings its
+  // columns up to date, on the network database; a declaration under way is
+  // left as it was. False when it could not be made.
+  bool CriaTabelaLog(const QString& tabela);
   // Sees every event the query and structure routines log (after RegistraLog).
   std::function<void(const QString& operacao, const QString& detalhe)> AoRegistrarEvento;
   void RegistrarEvento(const QString& operacao, const QString& detalhe);

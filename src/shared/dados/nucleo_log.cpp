@@ -3,7 +3,9 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <utility>
 
+#include "shared/dados/criacao_adiada.h"
 #include "shared/dados/nucleo.h"
 #include "shared/rotinas_data.h"
 
@@ -93,6 +95,25 @@ QString TNucleoDados::TabelaLogDoMes(const QDate& data) {
   return QStringLiteral("lg%1%2").arg(data.month(), 2, 10, QLatin1Char('0')).arg(data.year(), 4, 10, QLatin1Char('0'));
 }
 
+bool TNucleoDados::CriaTabelaLog(const QString& tabela) {
+  // A declaration under way (an event logged while a table is brought to
+  // it) is set aside whole and put back as it was: its columns stay where
+  // the check that walks them has them.
+  TDefinicoes pendentes;
+  std::swap(pendentes, Definicoes);
+  DefineCampo(QStringLiteral("Sistema"), QStringLiteral("varchar"), QStringLiteral("20"));
+  DefineCampo(QStringLiteral("Data"), QStringLiteral("DateTime"));
+  DefineCampo(QStringLiteral("Usuario"), QStringLiteral("varchar"), QStringLiteral("40"));
+  DefineCampo(QStringLiteral("Operacao"), QStringLiteral("varchar"), QStringLiteral("30"));
+  DefineCampo(QStringLiteral("Detalhe"), QStringLiteral("blob"));
+  DefineCampo(QStringLiteral("empresa"), QStringLiteral("varchar"), QStringLiteral("15"));
+  const bool feita = AtualizaEstrutura(QStringLiteral("Rede"), tabela);
+  // Made before the statement that needs it, whatever connection runs that.
+  ConcluirCriacaoAdiada();
+  std::swap(pendentes, Definicoes);
+  return feita;
+}
+
 QString TNucleoDados::ComandoLog(const QString& operacao, const QString& detalhe, const QString& usuario) {
   return comandoLog(operacao, detalhe, usuario, false);
 }
@@ -103,29 +124,28 @@ QString TNucleoDados::comandoLog(const QString& operacao, const QString& detalhe
   // none. While the server is out of reach the row waits in the local database.
   const bool foraDoAr = ServidorForaDoAr();
   if (!VarnelRede.Connected() && !foraDoAr) return {};
-  // The month's table is looked for once a minute: only then, or when the
-  // row carries the time as this program read it, is the server's clock read.
-  // A row written at once on the network connection takes the server's own
-  // time in its statement instead.
-  const QString chave = chaveTabelaLog(VarnelRede, QString());
+  // The row goes into the table of the working date's month (the server's
+  // date's when there is none), and that is the table made sure of: looked
+  // for once a minute, and made when it does not answer. The server's clock
+  // is read only when the row carries the time as this program read it, or
+  // to know the month; a row written at once on the network connection
+  // takes the server's own time in its statement instead.
+  QDate dataTrabalho = RotinasData::LerDdMmAaaa(DataBase.Text);
+  if (!foraDoAr && (!agoraNoServidor || !dataTrabalho.isValid())) AcertarDataHora();
+  const QDate dataServidor = foraDoAr ? QDate() : RotinasData::LerDdMmAaaa(DataDisplay.Text);
+  if (!dataTrabalho.isValid()) dataTrabalho = dataServidor.isValid() ? dataServidor : QDate::currentDate();
+  const QString tabela = TabelaLogDoMes(dataTrabalho);
+  const QString chave = chaveTabelaLog(VarnelRede, tabela);
   const qint64 agora = MsMonotonicoLog();
   const auto vista = tabelasLogVistas().constFind(chave);
-  const bool procurar = !foraDoAr && (vista == tabelasLogVistas().cend() || agora - *vista > kValidadeTabelaLogMs);
-  QDate dataTrabalho = RotinasData::LerDdMmAaaa(DataBase.Text);
-  if (!foraDoAr && (procurar || !agoraNoServidor || !dataTrabalho.isValid())) AcertarDataHora();
-  const QDate dataServidor = foraDoAr ? QDate() : RotinasData::LerDdMmAaaa(DataDisplay.Text);
-  if (procurar && dataServidor.isValid()) {
+  if (!foraDoAr && (vista == tabelasLogVistas().cend() || agora - *vista > kValidadeTabelaLogMs)) {
+    // Known first, so that an event logged while it is made does not make
+    // it again; a write that still fails finds it gone and looks again.
+    tabelasLogVistas().insert(chave, agora);
     TConsulta sonda(&VarnelRede);
-    if (AbreQueryAviso(sonda, &VarnelRede,
-                       QStringLiteral("select sistema,empresa from ") + TabelaLogDoMes(dataServidor) +
-                           QStringLiteral(" limit 0,1"),
-                       false)) {
-      tabelasLogVistas().insert(chave, agora);
-    } else {
-      // Made now: a write that still fails finds it gone and looks again.
-      RecriarTabela(QStringLiteral("lg"), nullptr);
-      tabelasLogVistas().insert(chave, agora);
-    }
+    if (!AbreQueryAviso(sonda, &VarnelRede,
+                        QStringLiteral("select sistema,empresa from ") + tabela + QStringLiteral(" limit 0,1"), false))
+      CriaTabelaLog(tabela);
   }
   const QString texto = detalheLimpo(SemSenhas(detalhe));
   if (texto.isEmpty()) return {};
@@ -146,8 +166,6 @@ QString TNucleoDados::comandoLog(const QString& operacao, const QString& detalhe
   }
   const QString corpo = QStringLiteral("[Versão:") + VersaoModulo.Text + QStringLiteral("] [Micro:") +
                         InfoMaquina.Text + QStringLiteral("]\r\n") + texto;
-  if (!dataTrabalho.isValid()) dataTrabalho = dataServidor.isValid() ? dataServidor : QDate::currentDate();
-  const QString tabela = TabelaLogDoMes(dataTrabalho);
   const QString sql = QStringLiteral("insert into ") + tabela +
                       QStringLiteral(" (Sistema,Data,Usuario,Operacao,Detalhe,Empresa)") + kValoresDoLog +
                       QLatin1Char('(') + TextoSql(sistema) + QLatin1Char(',') + data + QLatin1Char(',') +
@@ -180,7 +198,7 @@ void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, 
     conexao = eventos;
   }
   bool gravou = !foraDoAr && ExecutaSqlSemReplicacao(sql, conexao, false, false);
-  if (!gravou && !ServidorForaDoAr() && tabelasLogVistas().remove(chaveTabelaLog(VarnelRede, QString())) > 0) {
+  if (!gravou && !ServidorForaDoAr() && tabelasLogVistas().remove(chaveTabelaLog(VarnelRede, tabela)) > 0) {
     // The table seen a moment ago is gone (dropped meanwhile): looked for,
     // made again, and the event written once more.
     sql = comandoLog(operacao, detalhe, usuario, direto);
