@@ -238,7 +238,9 @@ TEST_F(Entrada, LogoDaEmpresaGravadoSoQuandoMuda) {
                                 Pasta() + QStringLiteral("/bmp/logotipo.jpg"),
                                 Pasta() + QStringLiteral("/bmp/logoboleto.bmp"),
                                 Pasta() + QStringLiteral("/logoboleto.bmp")};
-  const QDateTime antigo = QDateTime::currentDateTime().addDays(-3);
+  // Three days before the files were first written, by the clock that
+  // stamped them (the file system's, which this process's need not share).
+  QDateTime antigo;
   auto envelhecer = [&] {
     for (const QString& a : arquivos) {
       QFile f(a);
@@ -259,6 +261,7 @@ TEST_F(Entrada, LogoDaEmpresaGravadoSoQuandoMuda) {
 
   entrarComLogo(Qt::red);
   todosEm(Qt::red);
+  antigo = QFileInfo(arquivos.first()).lastModified().addDays(-3);
   envelhecer();
   entrarComLogo(Qt::red);
   for (const QString& a : arquivos) EXPECT_EQ(QFileInfo(a).lastModified(), antigo) << a.toStdString();

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QTabBar>
 #include <QTableWidget>
+#include <algorithm>
 #include <functional>
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <memory>
+#include <utility>
 
 #include "fiscal_printer/emulador_teste.h"
 #include "parties/telas/cadastro_cliente.h"
@@ -228,6 +230,9 @@ inline void AbrirPeloMenu(TMenuModulos* menu, const QString& entrada, const QStr
 // F3 on the focused control: its search window, `valor` chosen there (below).
 inline void F3NaBusca(const QString& valor);
 
+// The watches for windows still waiting, ended with the test (below).
+inline void EncerrarVigias();
+
 // The program started on an empty folder, its login answered by keys.
 class LojaDoPrimeiroDia : public TesteComBanco {
 protected:
@@ -242,6 +247,7 @@ protected:
     e.Relogio = nullptr;
   }
   void TearDown() override {
+    EncerrarVigias();
     Inicio.reset();
     DefinirRoteiroModal(nullptr);
     TSenhaEntrada::RoteiroExibir = nullptr;
@@ -1144,7 +1150,10 @@ protected:
 // opens in its own event loop,
 // `passo` runs with it at the front; a window still open afterwards is
 // closed, so that a failed step ends the window instead of the test waiting
-// for it. The watch gives up after five seconds.
+// for it. The watch gives up after five seconds of the event loop turning,
+// or ends with the test (EncerrarVigias) when the window it waits for never
+// opened; the caller that knows the window should have opened by then ends
+// it at once through the pointer returned.
 //
 // A watch set outside a step does not act inside one: the keys of a step
 // (the Esc that closes a chooser the window opened as it started) turn the
@@ -1154,13 +1163,30 @@ inline int& PassosEmCurso() {
   static int passos = 0;
   return passos;
 }
-inline void QuandoAbrir(const char* classe, std::function<void(QWidget&)> passo) {
+// The watches still waiting for their window.
+inline QList<QPointer<QTimer>>& VigiasEmEspera() {
+  static QList<QPointer<QTimer>> vigias;
+  return vigias;
+}
+// Ends the watch `vigia` if it still waits: a step whose window never
+// opened leaves no watch behind to act on a later step's window or to
+// outlive the test.
+inline void EncerrarVigia(const QPointer<QTimer>& vigia) {
+  if (vigia && VigiasEmEspera().removeAll(vigia) > 0) delete vigia.data();
+}
+inline void EncerrarVigias() {
+  for (const QPointer<QTimer>& vigia : std::exchange(VigiasEmEspera(), {})) delete vigia.data();
+}
+inline QPointer<QTimer> QuandoAbrir(const char* classe, std::function<void(QWidget&)> passo) {
   auto* vigia = new QTimer;
   vigia->setInterval(10);
+  VigiasEmEspera().removeIf([](const QPointer<QTimer>& v) { return v.isNull(); });
+  VigiasEmEspera().append(vigia);
   auto voltas = std::make_shared<int>(0);
   const int nivel = PassosEmCurso();
   QObject::connect(vigia, &QTimer::timeout, [vigia, classe, passo, voltas, nivel] {
     if (++*voltas > 500) {
+      VigiasEmEspera().removeAll(vigia);
       vigia->deleteLater();
       vigia->stop();
       return;
@@ -1171,6 +1197,8 @@ inline void QuandoAbrir(const char* classe, std::function<void(QWidget&)> passo)
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && (!frente || frente == w) &&
           (w->inherits(classe) || w->objectName() == QLatin1String(classe)) && !w->property("vigiada").toBool()) {
+        // No longer waiting: its step runs with the watch still alive.
+        VigiasEmEspera().removeAll(vigia);
         vigia->stop();
         vigia->deleteLater();
         w->setProperty("vigiada", true);
@@ -1186,6 +1214,7 @@ inline void QuandoAbrir(const char* classe, std::function<void(QWidget&)> passo)
       }
   });
   vigia->start();
+  return vigia;
 }
 
 // The drop-down list that dropped under the focused field: Down into its
@@ -1243,7 +1272,7 @@ inline void NaBarraDoMovimento(QWidget* mov, const char* botao) {
 template <class T>
 bool PelaBarraDoMovimento(QWidget* mov, const char* classe, const char* botao, std::function<void(T&)> passo) {
   auto abriu = std::make_shared<bool>(false);
-  QuandoAbrir(classe, [abriu, passo = std::move(passo)](QWidget& janela) {
+  const QPointer<QTimer> vigia = QuandoAbrir(classe, [abriu, passo = std::move(passo)](QWidget& janela) {
     auto* t = qobject_cast<T*>(&janela);
     ASSERT_NE(t, nullptr);
     *abriu = true;
@@ -1251,6 +1280,7 @@ bool PelaBarraDoMovimento(QWidget* mov, const char* classe, const char* botao, s
     passo(*t);
   });
   NaBarraDoMovimento(mov, botao);
+  EncerrarVigia(vigia);  // the button opened no window: its watch ends here
   return *abriu;
 }
 
@@ -1464,19 +1494,33 @@ protected:
                 "where fantasia='MARIA'"),
               "MARIA|500.00|2.00|0.10");
 
-    // The earlier day.
-    const QDate antes = QDate::currentDate().addDays(-70);
+    // The earlier day. In the first days of a year it lies in the year
+    // before: each of its documents, dated in a year that is not this
+    // machine's, asks once whether that year is meant, and the owner answers
+    // "SIM"; on a day of the same year nothing is asked.
+    const QDate hoje = QDate::currentDate();
+    const QDate antes = hoje.addDays(-70);
+    const bool outroAno = antes.year() != hoje.year();
+    const QString doAno = QStringLiteral("O Ano da data está diferente do ano atual. Confirma ?");
+    const auto perguntasDoAno = [&] {
+      return std::count_if(Roteiro.Mensagens().begin(), Roteiro.Mensagens().end(),
+                           [&](const MensagemMostrada& m) { return m.Texto.contains(doAno); });
+    };
     RelogioServidor() = [antes] { return QDateTime(antes, QTime(10, 0)); };
     FormProceda->AcertarDataHora();
+    if (outroAno) Roteiro.ResponderA(doAno, QStringLiteral("SIM"));
     QWidget* mov = NovaCompra(menu, QStringLiteral("Tecidos Alfa"));
     if (!mov) return QString();
     LinhaDoDocumento(mov, QStringLiteral("00123"), QStringLiteral("100"), QStringLiteral("5,00"));
     LinhaDoDocumento(mov, QStringLiteral("00100"), QStringLiteral("100"), QStringLiteral("4,00"));
     Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+    EXPECT_EQ(perguntasDoAno(), outroAno ? 1 : 0) << Roteiro.Textos().toStdString();
+    if (outroAno) Roteiro.ResponderA(doAno, QStringLiteral("SIM"));
     NovaVenda(mov, QStringLiteral("MARIA"));
     LinhaDoDocumento(mov, QStringLiteral("00123"), QStringLiteral("10"), QString());
     Tecla(Qt::Key_S, QString(), Qt::AltModifier);
     PagarAPrazo(QStringLiteral("CREDIARIO"), QStringLiteral("1"));
+    EXPECT_EQ(perguntasDoAno(), outroAno ? 2 : 0) << Roteiro.Textos().toStdString();
     mov->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     RelogioServidor() = nullptr;
@@ -1497,13 +1541,17 @@ protected:
   // each, F8 records them (the dialog kept as the picture `foto`, if named).
   void PagarAPrazo(const QString& forma, const QString& parcelas, const QStringList& centros = {},
                           const QString& foto = QString()) {
-    QuandoAbrir("TPagamentoVenda", [=, this](QWidget& pag) {
+    auto abriu = std::make_shared<bool>(false);
+    const QPointer<QTimer> vigia = QuandoAbrir("TPagamentoVenda", [=, this](QWidget& pag) {
+      *abriu = true;
       Prazo(&pag, forma, parcelas, centros);
       EXPECT_EQ(Controle<QTableWidget>(&pag, "DbgPagar")->rowCount(), parcelas.toInt()) << Roteiro.Textos().toStdString();
       if (!foto.isEmpty()) FotografarJanela(&pag, foto);
       Tecla(Qt::Key_F8);
     });
     Tecla(Qt::Key_P, QString(), Qt::AltModifier);
+    EncerrarVigia(vigia);  // Alt+P opened no payment dialog: its watch ends here
+    EXPECT_TRUE(*abriu) << Roteiro.Textos().toStdString();
   }
 
   // In the movement window: Alt+T, the kind "Venda" from its list, Tab down
