@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 // One declared column: name and type lower-cased, size text as written
@@ -31,6 +32,22 @@ public:
 
 private:
   std::vector<TCampoDeclarado> m_campos;
+};
+
+// A declaration run while another is under way (an event's table made while
+// a table is brought to its columns): the one under way is set aside whole,
+// its storage untouched so that what walks its columns stays valid, and put
+// back when this ends, however it ends.
+class TDeclaracaoAParte {
+public:
+  explicit TDeclaracaoAParte(TDefinicoes& definicoes) : m_definicoes(definicoes) { std::swap(m_aParte, m_definicoes); }
+  ~TDeclaracaoAParte() { std::swap(m_aParte, m_definicoes); }
+  TDeclaracaoAParte(const TDeclaracaoAParte&) = delete;
+  TDeclaracaoAParte& operator=(const TDeclaracaoAParte&) = delete;
+
+private:
+  TDefinicoes& m_definicoes;
+  TDefinicoes m_aParte;
 };
 
 // A live column: lower-cased name, type word and the size that counts for

@@ -1085,8 +1085,7 @@ void TNucleoDados::RecriarTabela(const QString& chave, QObject* contexto) {
   } fim{m_recriando, emCurso};
   const TRegistroTabelas& registro = RegistroTabelas();
   // A declaration run from here must not mix with one being declared.
-  TDefinicoes pendentes = Definicoes;
-  Definicoes.Limpar();
+  const TDeclaracaoAParte aParte(Definicoes);
   for (int i = 0; i < registro.Quantidade() && i < TRegistroTabelas::Maximo; ++i) {
     const EntradaRegistro& e = registro.Entrada(i);
     if (!e.Chave.contains(chave, Qt::CaseInsensitive)) continue;
@@ -1101,7 +1100,6 @@ void TNucleoDados::RecriarTabela(const QString& chave, QObject* contexto) {
         e.Chave.startsWith(QLatin1String("loc"), Qt::CaseInsensitive))
       e.Declaracao(contexto);
   }
-  Definicoes = pendentes;
 }
 
 // ---------------------------------------------------------------------------

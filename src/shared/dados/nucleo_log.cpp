@@ -3,7 +3,6 @@
 
 #include <QElapsedTimer>
 #include <QHash>
-#include <utility>
 
 #include "shared/dados/criacao_adiada.h"
 #include "shared/dados/nucleo.h"
@@ -97,10 +96,8 @@ QString TNucleoDados::TabelaLogDoMes(const QDate& data) {
 
 bool TNucleoDados::CriaTabelaLog(const QString& tabela) {
   // A declaration under way (an event logged while a table is brought to
-  // it) is set aside whole and put back as it was: its columns stay where
-  // the check that walks them has them.
-  TDefinicoes pendentes;
-  std::swap(pendentes, Definicoes);
+  // it) is set aside whole meanwhile.
+  const TDeclaracaoAParte aParte(Definicoes);
   DefineCampo(QStringLiteral("Sistema"), QStringLiteral("varchar"), QStringLiteral("20"));
   DefineCampo(QStringLiteral("Data"), QStringLiteral("DateTime"));
   DefineCampo(QStringLiteral("Usuario"), QStringLiteral("varchar"), QStringLiteral("40"));
@@ -110,7 +107,6 @@ bool TNucleoDados::CriaTabelaLog(const QString& tabela) {
   const bool feita = AtualizaEstrutura(QStringLiteral("Rede"), tabela);
   // Made before the statement that needs it, whatever connection runs that.
   ConcluirCriacaoAdiada();
-  std::swap(pendentes, Definicoes);
   return feita;
 }
 
