@@ -20,7 +20,6 @@
 #include "pos/dados/orcamento_balcao_dados.h"
 #include "pos/ganchos_balcao.h"
 #include "pos/telas/balcao_capturar.h"
-#include "shared/dados/relogio_data_hora.h"
 #include "support/impressora_arquivo.h"
 
 namespace {
@@ -36,14 +35,7 @@ protected:
     Produto("10", "CAFE", 1.999, "natureza='5102',indic_producao='T',indic_arredondamento='A'");
     Produto("20", "ACUCAR", 5);
     Produto("30", "SAL", 2);
-    // The counter's day, whatever the machine's date: the session started on
-    // it (its month's log takes the events) and the server's clock reads it
-    // (every message logged sets the session's date from the clock, and the
-    // numbers take its year).
-    m_relogio = RelogioServidor();
-    RelogioServidor() = [] { return QDateTime(QDate(2026, 12, 12), QTime(10, 0)); };
-    Proceda->DataDisplay.Text = QStringLiteral("12/12/2026");
-    Proceda->DataBase.Text = Proceda->DataDisplay.Text;
+    DiaDoBalcao(QDate(2026, 12, 12));
     Proceda->Moeda.Text = QStringLiteral("R$");
     m_balcao = GanchosDoBalcao();
     MetodoAproximacao.clear();
@@ -56,7 +48,6 @@ protected:
     TOrcamentoBalcaoDados::AntesDoItem = {};
     TOrcamentoBalcaoDados::AntesDeExcluir = {};
     MetodoAproximacao.clear();
-    RelogioServidor() = m_relogio;
     TestePaineisBalcao::TearDown();
   }
   // Coffee x 3 at 1,999 less 0,10 each, sugar and salt on the counter.
@@ -94,7 +85,6 @@ protected:
 
 private:
   GanchosBalcao m_balcao;
-  std::function<QDateTime()> m_relogio;
 };
 
 TEST_F(OrcamentoBalcaoTeste, OrcamentoGravadoECapturadoDeVolta) {

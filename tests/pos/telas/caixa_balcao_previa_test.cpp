@@ -16,7 +16,6 @@
 #include "pos/caixa_db.h"
 #include "pos/dados/transito_balcao.h"
 #include "pos/ganchos_balcao.h"
-#include "shared/dados/relogio_data_hora.h"
 #include "shared/variaveis.h"
 #include "support/teclas_teste.h"
 
@@ -37,21 +36,13 @@ protected:
     for (QString* p : {&Parcela1, &Parcela2, &Parcela3, &Parcela4, &Parcela5, &Parcela6, &CaixaForma2, &CaixaForma3,
                        &CaixaForma4})
       p->clear();
-    // The counter's day, whatever the machine's date: the session started on
-    // it (its month's log takes the events) and the server's clock reads it
-    // (every message logged sets the session's date from the clock, and the
-    // numbers take its year).
-    m_relogio = RelogioServidor();
-    RelogioServidor() = [] { return QDateTime(QDate(2026, 12, 12), QTime(10, 0)); };
-    Proceda->DataDisplay.Text = QStringLiteral("12/12/2026");
-    Proceda->DataBase.Text = Proceda->DataDisplay.Text;
+    DiaDoBalcao(QDate(2026, 12, 12));
     Proceda->Moeda.Text = QStringLiteral("R$");
     Proceda->LimiteCredito.Text.clear();
   }
   void TearDown() override {
     GanchosDoBalcao() = m_balcao;
     TTransitoBalcao::AntesDoItem = {};
-    RelogioServidor() = m_relogio;
     TestePaineisBalcao::TearDown();
   }
   // A sale of coffee x 2 and sugar keyed into the entry field.
@@ -66,7 +57,6 @@ protected:
 
 private:
   GanchosBalcao m_balcao;
-  std::function<QDateTime()> m_relogio;
 };
 
 TEST_F(PreviaBalcaoTeste, VendaPreviaEEnvioAoCaixa) {

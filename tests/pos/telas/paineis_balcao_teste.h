@@ -6,10 +6,15 @@
 
 #include "../caixa_teste.h"
 
+#include <QDateTime>
 #include <QLineEdit>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "pos/telas/caixa_balcao.h"
 #include "shared/dados/configuracao.h"
+#include "shared/dados/relogio_data_hora.h"
 #include "support/teclas_teste.h"
 
 class TestePaineisBalcao : public TesteCaixa {
@@ -34,6 +39,7 @@ protected:
     Proceda->ListaDireitos.clear();
   }
   void TearDown() override {
+    if (m_relogio) RelogioServidor() = *std::exchange(m_relogio, std::nullopt);
     delete CaixaBalcao;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Vizinhos() = m_vizinhos;
@@ -56,9 +62,20 @@ protected:
     Enter(w);
   }
   QString Ultima() { return Roteiro.Mensagens().empty() ? QString() : Roteiro.Mensagens().back().Texto; }
+  // The counter's day `dia`, whatever the machine's date: the session started
+  // on it (its month's log takes the events) and the server's clock reads it
+  // (every message logged sets the session's date from the clock, and the
+  // numbers take its year), to the end of the test.
+  void DiaDoBalcao(const QDate& dia) {
+    if (!m_relogio) m_relogio = RelogioServidor();
+    RelogioServidor() = [dia] { return QDateTime(dia, QTime(10, 0)); };
+    Proceda->DataDisplay.Text = dia.toString(QStringLiteral("dd/MM/yyyy"));
+    Proceda->DataBase.Text = Proceda->DataDisplay.Text;
+  }
   QStringList liberacoes;
   bool liberar = true;
 
 private:
   ServicosVizinhos m_vizinhos;
+  std::optional<std::function<QDateTime()>> m_relogio;
 };
