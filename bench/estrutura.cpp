@@ -10,7 +10,7 @@
 //   (columns and indexes) and one look at every table keyed by its record
 //   number for a record number 0, which the check repairs: 3 statements;
 //   its replay the second figure. Goals: within 1.5x; the floor's 3
-//   statements.
+//   statements (a check's, the median of its runs).
 //
 //   build/bin/bench_estrutura
 #include <benchmark/benchmark.h>
@@ -157,12 +157,14 @@ void VerificarTodasEmDia(benchmark::State& state) {
   const QString banco = FormProceda->VarnelRede.Database;
   TParPiso necessario, reproducao;
   double comandos = 0, comandosPiso = 0;
+  std::vector<double> comandosDasVezes;
   for (auto _ : state) {
     const qint64 inicio = ComandosRecebidos(FormProceda->VarnelRede);
     const double piso = MedirSegundos([&] { LerCatalogoBare(bare, banco); });
     comandosPiso = comandosDesde(inicio);
     TComandosDoPasso gravados;
     const double caminho = verificar(gravados, nullptr, comandos);
+    comandosDasVezes.push_back(comandos);
     necessario.Adicionar(caminho, piso);
     reproducao.Adicionar(caminho, gravados.Reproduzir());
     state.SetIterationTime(caminho);
@@ -171,7 +173,10 @@ void VerificarTodasEmDia(benchmark::State& state) {
   reproducao.Relatar(state, "reproducao_");
   state.counters["alteracoes"] = alteracoes() - antes;
   state.counters["falhas"] = g_ambiente->falhas;
-  RelatarMetas(state, 1.5, 3, comandos, comandosPiso);
+  // A check's statements, the median of its runs: the hub reads the
+  // server's clock again when its last reading is a second old, which
+  // falls into one run in a few.
+  RelatarMetas(state, 1.5, 3, Mediana(comandosDasVezes), comandosPiso);
 }
 
 BENCHMARK(CriarTodasNoBancoVazio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(3));

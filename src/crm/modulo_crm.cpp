@@ -69,11 +69,12 @@ void RegistrarModuloCrm(const DefinirEntradaCrm& definir) {
   // that hide it. Asked for, it takes the keys on its list of users (shown
   // at login it leaves them where the user is typing).
   const auto restaurarPainel = [](const QStringList&) {
-    if (!QuorellUsuario) return false;
-    QuorellUsuario->showNormal();
-    QuorellUsuario->raise();
-    QuorellUsuario->activateWindow();
-    QuorellUsuario->Tree->setFocus(Qt::OtherFocusReason);
+    if (!FormProceda) return false;
+    TQuorellUsuario* painel = PainelMensageiro();
+    painel->showNormal();
+    painel->raise();
+    painel->activateWindow();
+    painel->Tree->setFocus(Qt::OtherFocusReason);
     return true;
   };
   definir(QStringLiteral("QuorellUsuario"), restaurarPainel);

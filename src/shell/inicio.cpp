@@ -71,7 +71,6 @@ TInicioPrograma::TInicioPrograma(const QString& pastaPrograma)
     : NomeProduto(NomeProdutoSistema),
       CriaBotoesOficina([] { return new TBotoesOficina; }),
       CriaBotoesOtica([] { return new TBotoesOtica; }),
-      CriaQuorellUsuario([] { return CriarPainelMensageiro(); }),
       CriaTabela([] { return new TTabela; }),
       m_pasta(pastaPrograma.isEmpty() ? PastaExecutavel() : QDir(pastaPrograma).absolutePath()),
       m_instancia(m_pasta) {}
@@ -80,6 +79,10 @@ TInicioPrograma::~TInicioPrograma() { Encerrar(); }
 
 void TInicioPrograma::Encerrar() {
   delete m_marketing.data();
+  // The messenger's panel, made when first shown (after every form of the
+  // start-up), goes first. A copy that handed over to a running one made
+  // no forms and leaves that one's panel alone.
+  if (!m_formas.empty()) delete ::QuorellUsuario.data();
   while (!m_formas.empty()) {
     if (m_formas.back().get() == Variaveis) Variaveis = nullptr;
     m_formas.pop_back();
@@ -188,7 +191,8 @@ FimInicio TInicioPrograma::Iniciar() {
     return FimInicio::Recusado;
   }
 
-  QuorellUsuario = guardar(CriaQuorellUsuario());
+  // The messenger's entries; its panel is made when first shown.
+  LigarMensageiro();
 
   // On this platform the folder has no drive: DiretorioPravelo is the whole
   // program folder.

@@ -56,7 +56,7 @@ public:
   // Creators of the forms of other parts of the program that the start-up
   // creates; each begins as a hidden stand-in window until the real form
   // takes its place.
-  std::function<QObject*()> CriaBotoesOficina, CriaBotoesOtica, CriaQuorellUsuario, CriaTabela;
+  std::function<QObject*()> CriaBotoesOficina, CriaBotoesOtica, CriaTabela;
 
   // Runs the start-up up to the message loop.
   FimInicio Iniciar();
@@ -68,7 +68,7 @@ public:
   void Encerrar();
 
   // The forms of other parts of the program, once created.
-  QObject *BotoesOficina = nullptr, *BotoesOtica = nullptr, *QuorellUsuario = nullptr, *Tabela = nullptr;
+  QObject *BotoesOficina = nullptr, *BotoesOtica = nullptr, *Tabela = nullptr;
 
 private:
   QString m_pasta;

@@ -1,11 +1,10 @@
 // One running copy of the program per machine and session. The first copy
-// holds a lock file in the program folder and listens on a local socket; a
-// later copy finds the lock held, asks the running copy to come forward
-// through the socket and ends.
+// holds a lock on a file in the program folder and listens on a local
+// socket; a later copy finds the lock held, asks the running copy to come
+// forward through the socket and ends.
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -28,7 +27,10 @@ public:
   static QString NomeServidor(const QString& pastaPrograma);
 
 private:
-  QString m_pasta;
-  QLockFile m_trava;
+  enum class Trava { Nossa, DeOutraCopia, Impossivel };
+  Trava travar();
+
+  QString m_pasta, m_arquivoTrava;
+  int m_trava = -1;  // the lock file, open while this copy holds it
   QLocalServer m_servidor;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "crm/telas/mensageiro.h"
 #include "platform/sistema_windows.h"
 #include "platform/sonda_banco.h"
 #include "schema/generico_db.h"
@@ -97,7 +98,8 @@ TEST_F(TesteInicio, PrimeiraPartidaNoServidorVazioChegaAoLogin) {
   EXPECT_EQ(MenuPrincipal->SistemaOperacional->text(), NomeSistemaOperacional(NomeProdutoSistema));
   ASSERT_NE(GenericoDb, nullptr);
   EXPECT_NE(inicio.Tabela, nullptr);
-  EXPECT_EQ(inicio.QuorellUsuario->property("windowTitle").toString(), "Quorel");
+  // The messenger's panel waits for the login that shows it.
+  EXPECT_EQ(QuorellUsuario, nullptr);
 
   // The month's event table and the version table with its row.
   EXPECT_EQ(Valor("select count(*) from information_schema.tables where table_schema='" + Nome() +
@@ -226,14 +228,25 @@ TEST_F(TesteInicio, FimNormalTiraATravaEFechaAsConexoes) {
   auto conexoes = [&] {
     return Valor("select count(*) from information_schema.processlist where db like '" + Nome() + "%'").toInt();
   };
+  // The lock file a copy that died left behind is in nobody's way.
+  EscreverArquivo("varnel.lck", "12345\n");
   TInicioPrograma inicio(Pasta());
   ASSERT_EQ(inicio.Iniciar(), FimInicio::Pronto);
   EXPECT_TRUE(QFile::exists(Pasta() + "/varnel.lck"));
+  // The messenger's panel, made once at its first show, goes with the end.
+  Vizinhos().MostrarPainelMensageiro(true);
+  const QPointer<TQuorellUsuario> painel = QuorellUsuario;
+  ASSERT_NE(painel, nullptr);
+  EXPECT_EQ(painel->windowTitle(), "Quorel");
+  EXPECT_TRUE(painel->isVisible());
+  Vizinhos().MostrarPainelMensageiro(true);
+  EXPECT_EQ(QuorellUsuario, painel);
   if (umServidor) {
     EXPECT_GT(conexoes(), 0);
   }
   inicio.Encerrar();
   EXPECT_EQ(FormProceda, nullptr);
+  EXPECT_EQ(painel, nullptr);
   EXPECT_FALSE(QFile::exists(Pasta() + "/varnel.lck"));
   if (umServidor) {
     EXPECT_TRUE(Aguardar([&] { return conexoes() == 0; }));

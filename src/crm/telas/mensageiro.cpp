@@ -863,18 +863,18 @@ void LigarMensageiro() {
   };
   v.GerarAlertasTarefas = [] { GerarAlertasTarefas(); };
   v.MostrarPainelMensageiro = [](bool ligado) {
-    if (!QuorellUsuario) return;
     if (!ligado) {
-      QuorellUsuario->hide();
+      if (QuorellUsuario) QuorellUsuario->hide();
       return;
     }
     // Closed and shown again, so that the show step runs for the new user.
-    QuorellUsuario->close();
-    QuorellUsuario->show();
+    TQuorellUsuario* painel = PainelMensageiro();
+    painel->close();
+    painel->show();
   };
 }
 
-QWidget* CriarPainelMensageiro() {
-  LigarMensageiro();
-  return new TQuorellUsuario;
+TQuorellUsuario* PainelMensageiro() {
+  if (!QuorellUsuario) new TQuorellUsuario;
+  return QuorellUsuario;
 }

@@ -39,8 +39,6 @@ QDateTime AgoraDoHub();
 // Sets the hub's entries the messenger answers (the notification, the task
 // alert window and its producer, the panel shown at login).
 void LigarMensageiro();
-// The panel as start-up creates it (hidden), with the entries above set.
-QWidget* CriarPainelMensageiro();
 
 class TQuorellUsuario : public QWidget {
   Q_OBJECT
@@ -96,6 +94,10 @@ private:
 };
 
 extern QPointer<TQuorellUsuario> QuorellUsuario;
+// The panel, made the first time it is asked for (the login that shows it,
+// the menu's button that brings it back): a start that never shows it pays
+// nothing for it. The program's end (`TInicioPrograma::Encerrar`) deletes it.
+TQuorellUsuario* PainelMensageiro();
 
 class TQuorelDisplay : public QWidget {
   Q_OBJECT
