@@ -59,7 +59,9 @@ QString TInstanciaUnica::NomeServidor(const QString& pastaPrograma) {
 TInstanciaUnica::Trava TInstanciaUnica::travar() {
   const QByteArray caminho = QFile::encodeName(m_arquivoTrava);
   for (int vez = 0; vez < 10; ++vez) {
-    const int arquivo = ::open(caminho.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int arquivo = ::open(caminho.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // The file of another user's copy is locked all the same, read only.
+    if (arquivo < 0 && errno == EACCES) arquivo = ::open(caminho.constData(), O_RDONLY | O_CLOEXEC);
     if (arquivo < 0) return Trava::Impossivel;
     if (::flock(arquivo, LOCK_EX | LOCK_NB) != 0) {
       const bool deOutra = errno == EWOULDBLOCK;

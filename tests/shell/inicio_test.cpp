@@ -21,6 +21,7 @@
 #include "shared/vizinhos.h"
 #include "shared/variaveis.h"
 #include "shell/inicio.h"
+#include "shell/instancia_unica.h"
 #include "platform/aplicacao.h"
 #include "shell/marketing.h"
 #include "shell/ligacao_shell.h"
@@ -218,6 +219,32 @@ TEST_F(TesteInicio, PastaSemGravacaoDizPorQueESaiComErro) {
   EXPECT_EQ(Roteiro.Mensagens()[0].Tipo, "ERRO");
   EXPECT_EQ(FormProceda, nullptr);
   EXPECT_EQ(Marketing, nullptr);
+}
+
+TEST_F(TesteInicio, CopiaDeOutroUsuarioNaMesmaPastaEncontraATrava) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs the superuser";
+  // A folder every user may write, the running copy the superuser's: its
+  // lock file is not another user's to write, but still locked for them.
+  QTemporaryDir base(QDir::tempPath() + "/varnel-trava-XXXXXX");
+  ASSERT_TRUE(base.isValid());
+  QFile::setPermissions(base.path(), QFileDevice::Permissions(0x7755));
+  const QString pasta = base.path() + "/sistema";
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  QFile::setPermissions(pasta, QFileDevice::Permissions(0x7777));
+  TInstanciaUnica primeira(pasta);
+  ASSERT_TRUE(primeira.Obter());
+  const pid_t filho = fork();
+  if (filho == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    TInstanciaUnica outra(pasta);
+    _exit(outra.Obter() ? 1 : 0);
+  }
+  int estado = 0;
+  waitpid(filho, &estado, 0);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0) << "the other user's copy took the folder as its own";
+  primeira.Liberar();
+  EXPECT_FALSE(QFile::exists(pasta + "/varnel.lck"));
 }
 
 TEST_F(TesteInicio, FimNormalTiraATravaEFechaAsConexoes) {
