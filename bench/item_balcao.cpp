@@ -26,12 +26,15 @@
 //
 // Second figure: the items' own statements replayed bare with the same
 // drawing ("reproducao_"). Beside them, per item: the time waiting for the
-// server and one bare primary-key select.
+// server and one bare primary-key select. These figures, the own time and
+// the last lines against the first are the medians of the rounds.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <map>
+#include <vector>
 
 #include "bench_servidor.h"
 #include "piso_venda.h"
@@ -97,6 +100,8 @@ void ItensNoBalcao(benchmark::State& state) {
   std::vector<QStringList> mostrados(kLinhasBalcao);
   const TLinhasDoPiso como{QStringLiteral("B"), false, entradas};
   double comandosCaminho = 0, comandosPiso = 0;
+  // The per-item figures of each round, reported as their medians.
+  std::map<std::string, std::vector<double>> porRodada;
   for (auto _ : state) {
     state.PauseTiming();
     balcao->LimparDados();
@@ -154,20 +159,21 @@ void ItensNoBalcao(benchmark::State& state) {
     state.SetIterationTime(total);
     necessario.Adicionar(total, bare.Segundos + desenho);
     reproducao.Adicionar(total, replay + desenho);
-    state.counters["ms_por_item"] = total * 1000 / kLinhasBalcao;
-    state.counters["ms_banco_por_item"] = banco.Segundos * 1000 / kLinhasBalcao;
+    porRodada["ms_por_item"].push_back(total * 1000 / kLinhasBalcao);
+    porRodada["ms_banco_por_item"].push_back(banco.Segundos * 1000 / kLinhasBalcao);
     // The program's own, outside the server's answers.
-    state.counters["ms_proprio_por_item"] = (total - banco.Segundos) * 1000 / kLinhasBalcao;
-    state.counters["ms_select_chave"] = select * 1000;
-    state.counters["ms_piso_banco_por_item"] = bare.Segundos * 1000 / kLinhasBalcao;
-    state.counters["ms_reproducao_banco_por_item"] = replay * 1000 / kLinhasBalcao;
-    state.counters["ms_piso_desenho_por_item"] = desenho * 1000 / kLinhasBalcao;
+    porRodada["ms_proprio_por_item"].push_back((total - banco.Segundos) * 1000 / kLinhasBalcao);
+    porRodada["ms_select_chave"].push_back(select * 1000);
+    porRodada["ms_piso_banco_por_item"].push_back(bare.Segundos * 1000 / kLinhasBalcao);
+    porRodada["ms_reproducao_banco_por_item"].push_back(replay * 1000 / kLinhasBalcao);
+    porRodada["ms_piso_desenho_por_item"].push_back(desenho * 1000 / kLinhasBalcao);
     // What an item spends beside its statements' bare time: goal under 1 ms.
-    state.counters["ms_alem_dos_comandos_por_item"] = (total - replay) * 1000 / kLinhasBalcao;
-    state.counters["meta_ms_alem_dos_comandos"] = 1;
-    state.counters["ultimas10_sobre_primeiras10"] = primeiras > 0 ? ultimas / primeiras : 0;
-    state.counters["meta_ultimas_sobre_primeiras"] = 1.2;
+    porRodada["ms_alem_dos_comandos_por_item"].push_back((total - replay) * 1000 / kLinhasBalcao);
+    porRodada["ultimas10_sobre_primeiras10"].push_back(primeiras > 0 ? ultimas / primeiras : 0);
   }
+  for (const auto& [nome, valores] : porRodada) state.counters[nome] = Mediana(valores);
+  state.counters["meta_ms_alem_dos_comandos"] = 1;
+  state.counters["meta_ultimas_sobre_primeiras"] = 1.2;
   // Per item: against the necessary floor ("x_piso"), and against the
   // items' statements replayed ("reproducao_x_piso").
   necessario.Relatar(state, std::string(), kLinhasBalcao);
