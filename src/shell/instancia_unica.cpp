@@ -57,6 +57,8 @@ QString TInstanciaUnica::NomeServidor(const QString& pastaPrograma) {
 // a lock left by a copy that died is never in the way, and taking it writes
 // nothing that must reach the disk first.
 TInstanciaUnica::Trava TInstanciaUnica::travar() {
+  // Held already: a second open of the file would meet this copy's own lock.
+  if (m_trava >= 0) return Trava::Nossa;
   const QByteArray caminho = QFile::encodeName(m_arquivoTrava);
   for (int vez = 0; vez < 10; ++vez) {
     int arquivo = ::open(caminho.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);

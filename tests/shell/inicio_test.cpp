@@ -233,6 +233,8 @@ TEST_F(TesteInicio, CopiaDeOutroUsuarioNaMesmaPastaEncontraATrava) {
   QFile::setPermissions(pasta, QFileDevice::Permissions(0x7777));
   TInstanciaUnica primeira(pasta);
   ASSERT_TRUE(primeira.Obter());
+  // Asked again, the copy still holds its own lock.
+  EXPECT_TRUE(primeira.Obter());
   const pid_t filho = fork();
   if (filho == 0) {
     if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
