@@ -20,9 +20,9 @@ TInstanciaUnica::TInstanciaUnica(const QString& pastaPrograma, QObject* parent)
     : QObject(parent),
       m_pasta(QDir(pastaPrograma).absolutePath()),
       m_arquivoTrava(m_pasta + QStringLiteral("/varnel.lck")) {
-  // Where the system has one, the socket is a name of its abstract
-  // namespace: no file made in the temporary folder at every start, and none
-  // left behind by a copy that died.
+  // The socket is a name of the system's abstract namespace: no file made in
+  // the temporary folder at every start, and none left behind by a copy
+  // that died.
   m_servidor.setSocketOptions(QLocalServer::AbstractNamespaceOption);
   connect(&m_servidor, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* s = m_servidor.nextPendingConnection()) {
@@ -95,12 +95,7 @@ bool TInstanciaUnica::Obter() {
   // file system without locks) does not stop the program: only a lock held
   // by a running copy does.
   if (travar() != Trava::DeOutraCopia) {
-    // A socket file left by a copy that died (where the socket is a file)
-    // is this copy's to replace.
-    if (!m_servidor.listen(nome) && m_servidor.serverError() == QAbstractSocket::AddressInUseError) {
-      QLocalServer::removeServer(nome);
-      m_servidor.listen(nome);
-    }
+    m_servidor.listen(nome);
     return true;
   }
   QLocalSocket socket;

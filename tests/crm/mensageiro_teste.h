@@ -38,9 +38,9 @@ protected:
   // The user's panel after a login.
   TQuorellUsuario* Painel(const QString& usuario) {
     Proceda->ApelidoUsuario.Text = usuario;
-    if (!QuorellUsuario) new TQuorellUsuario;
-    QuorellUsuario->show();
-    return QuorellUsuario;
+    TQuorellUsuario* painel = PainelMensageiro();
+    painel->show();
+    return painel;
   }
   static QStringList Lista(const TQuorellUsuario* p) {
     QStringList l;
