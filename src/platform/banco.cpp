@@ -602,6 +602,7 @@ void TConexao::Disconnect() {
     mysql_close(m_mysql);
     m_mysql = nullptr;
     m_conectadaComo.clear();
+    m_trocarBanco = false;
   }
 }
 
@@ -613,6 +614,30 @@ void TConexao::CopiarDe(const TConexao& o) {
   Port = o.Port;
   Protocol = o.Protocol;
   UsarServidorLocal = o.UsarServidorLocal;
+}
+
+void TConexao::ApontarPara(const TConexao& o) {
+  // The program's own server is one server, however its address is written.
+  const bool mesmoServidor =
+      (NoServidorLocal() && o.NoServidorLocal()) ||
+      (HostName == o.HostName && Port == o.Port && Protocol == o.Protocol && UsarServidorLocal == o.UsarServidorLocal);
+  const bool manter = m_mysql && !m_emTransacao && m_falhaTransacao.isEmpty() && mesmoServidor && User == o.User &&
+                      Password == o.Password;
+  const bool outroBanco = Database != o.Database;
+  if (!manter) Disconnect();
+  CopiarDe(o);
+  if (!manter) return;
+  m_conectadaComo = dadosDeConexao(*this);
+  m_trocarBanco = m_trocarBanco || outroBanco;
+}
+
+void TConexao::tomarBanco() {
+  m_trocarBanco = false;
+  if (!m_mysql) return;
+  // A database the server refuses (not there, or not yet on this node of a
+  // cluster) is left to a new connection, which knows what to do.
+  const QByteArray banco = Database.toLatin1();
+  if (banco.isEmpty() || mysql_select_db(m_mysql, banco.constData()) != 0) Disconnect();
 }
 
 TConexao& ConexaoIrma(const TConexao& origem, const QString& nome) {
@@ -882,6 +907,7 @@ void TConexao::Enviar(const QByteArray& sql) {
     esquecerForaDeCluster(m_mysql);
     Disconnect();
   }
+  if (m_trocarBanco) tomarBanco();
   const bool jaAberta = m_mysql != nullptr;
   Garantir();
   if (mysql_real_query(m_mysql, sql.constData(), sql.size()) == 0) {

@@ -163,6 +163,12 @@ public:
   quint64 LastInsertId() const;
   // Copies host, database, user, password, port and protocol from another connection.
   void CopiarDe(const TConexao& outra);
+  // Takes another connection's place (its fields, as `CopiarDe`). An open
+  // connection outside a transaction that reaches the same server with the
+  // same account stays open and only changes its database, which the server
+  // is told with the next statement; any other is closed, to open with its
+  // next statement.
+  void ApontarPara(const TConexao& outra);
 
   st_mysql* Handle() const { return m_mysql; }
   // Sends one statement; on a connection found dead outside a transaction,
@@ -171,11 +177,16 @@ public:
 
 private:
   friend class TTransacao;
+  // Takes on the server the database `ApontarPara` left for the next statement.
+  void tomarBanco();
   st_mysql* m_mysql = nullptr;
   // What the live connection was opened with (see ConectadaComoEsta).
   QString m_conectadaComo;
   quint64 m_lastInsertId = 0;
   bool m_emTransacao = false;
+  // `ApontarPara` kept the connection open for another database, not yet
+  // taken on the server.
+  bool m_trocarBanco = false;
   // Why the transaction open on the connection can no longer commit (the
   // connection was lost, or a joined transaction gave up); empty when sound.
   QString m_falhaTransacao;

@@ -325,6 +325,11 @@ TEST_F(EditorTabelas, LinhasDeDetalhe) {
   EXPECT_EQ(t->Pg->tabText(t->Pg->currentIndex()), "Plano de Contas");
   ASSERT_EQ(t->Celula(0, "descricao"), "COMPRAS");
   EXPECT_EQ(aux->Linhas(), 1);
+  // The master's key is not repeated on its lines; the others fit their texts.
+  EXPECT_TRUE(aux->DbgQuery->isColumnHidden(aux->ColunaDe("principal")));
+  ASSERT_FALSE(aux->DbgQuery->isColumnHidden(aux->ColunaDe("secundario")));
+  EXPECT_GE(aux->DbgQuery->columnWidth(aux->ColunaDe("secundario")),
+            aux->DbgQuery->fontMetrics().horizontalAdvance(QStringLiteral("ALUGUEL")));
   Tecla(Qt::Key_Down);
   ASSERT_EQ(t->Celula(t->Grid1->currentRow(), "descricao"), "VENDAS");
   EXPECT_EQ(aux->Linhas(), 0);

@@ -105,16 +105,16 @@ MudancaColuna mudarColunaSemPerda(TConexao& c, const QString& sql, QString* erro
 }
 
 // Points an engine connection at the database of a class; an already open
-// connection to the same place is kept. The connection opens with its first
-// statement: a check that the engine answers from what it read (a walk
-// going from one database to another and back) opens none.
+// connection to the same place is kept, and one to the same server changes
+// its database (a walk goes from one database to another and back). A closed
+// connection opens with its first statement: a check that the engine answers
+// from what it read opens none.
 void apontar(TConexao& c, const TConexao& origem) {
   if (c.HostName == origem.HostName && c.User == origem.User && c.Password == origem.Password &&
       c.Database == origem.Database && c.Port == origem.Port && c.Protocol == origem.Protocol &&
       c.UsarServidorLocal == origem.UsarServidorLocal && c.CriarBanco == origem.CriarBanco)
     return;
-  c.Disconnect();
-  c.CopiarDe(origem);
+  c.ApontarPara(origem);
   c.CriarBanco = origem.CriarBanco;
 }
 

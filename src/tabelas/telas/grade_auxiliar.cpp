@@ -214,13 +214,16 @@ void TGradeAuxiliar::escreverTexto(const QString& coluna, const QString& texto) 
 
 
 void TGradeAuxiliar::Definir(TConsultaTabela* consulta, bool incluir, bool excluir, bool alterar) {
+  // Another query resets the model, whose reset hides the link and sizes the
+  // columns (for all the rows, so once is enough).
+  const bool outra = consulta != Consulta();
   DbgQuery->Modelo->Definir(consulta);
   BtIncluirAux->setEnabled(incluir);
   BtExcluirAux->setEnabled(excluir);
   BtAlterarAux->setEnabled(alterar);
   BtSalvarAux->setEnabled(incluir || alterar);
   DefinirTextos(QString(), QString(), false);
-  ocultarLigacao();
+  if (!outra) ocultarLigacao();
 }
 
 void TGradeAuxiliar::ocultarLigacao() {
