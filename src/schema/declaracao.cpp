@@ -245,38 +245,51 @@ void MotorDeTrabalho(const QString& classe, const QString& tabela) {
                          QStringLiteral("engine=Aria row_format=page transactional=0"));
 }
 
-bool SemearTabela(const QString& tabela, const QString& coluna, const QString& inicio,
-                  const QList<QStringList>& linhas) {
-  QList<QVariantList> valores;
-  for (const QStringList& linha : linhas) {
-    QVariantList v;
-    for (const QString& texto : linha) v << texto;
-    valores << v;
-  }
-  return SemearValores(tabela, coluna, inicio, valores);
-}
+namespace {
 
-bool SemearValores(const QString& tabela, const QString& coluna, const QString& inicio,
-                   const QList<QVariantList>& linhas) {
+// The seed rows of a table found empty, in one statement; one the server
+// refuses leaves the table as it was (a transactional table: every seeded
+// one), and the rows then go one at a time, each failure logged.
+void semearVazia(const QString& tabela, const QString& coluna, const QString& inicio,
+                 const QList<QVariantList>& linhas) {
   QStringList grupos;
   for (const QVariantList& valores : linhas) {
     QStringList literais;
     for (const QVariant& v : valores) literais << LiteralSql(v);
     grupos << QLatin1Char('(') + literais.join(QLatin1Char(',')) + QLatin1Char(')');
   }
-  if (!FormProceda->ConsultaVazia(tabela, coluna, QString())) return false;
-  // Every row in one statement. One the server refuses leaves the table as
-  // it was (a transactional table: every seeded one), and the rows then go
-  // one at a time, each failure logged.
   if (grupos.size() > 1) {
     const QString todas = inicio + grupos.join(QLatin1Char(','));
-    if (ExecutaSqlSemReplicacao(todas, nullptr, false, false)) return true;
+    if (ExecutaSqlSemReplicacao(todas, nullptr, false, false)) return;
     if (!FormProceda->ConsultaVazia(tabela, coluna, QString())) {
       FormProceda->RegistrarEvento(QStringLiteral("Sql sem repl Rede"), todas);
-      return true;
+      return;
     }
   }
   for (const QString& g : grupos) ExecutaSqlSemReplicacao(inicio + g);
+}
+
+}  // namespace
+
+// The table is asked first: on a table with rows (every seeded table after
+// its first run) the rows' texts are never made.
+bool SemearTabela(const QString& tabela, const QString& coluna, const QString& inicio,
+                  const QList<QStringList>& linhas) {
+  if (!FormProceda->ConsultaVazia(tabela, coluna, QString())) return false;
+  QList<QVariantList> valores;
+  for (const QStringList& linha : linhas) {
+    QVariantList v;
+    for (const QString& texto : linha) v << texto;
+    valores << v;
+  }
+  semearVazia(tabela, coluna, inicio, valores);
+  return true;
+}
+
+bool SemearValores(const QString& tabela, const QString& coluna, const QString& inicio,
+                   const QList<QVariantList>& linhas) {
+  if (!FormProceda->ConsultaVazia(tabela, coluna, QString())) return false;
+  semearVazia(tabela, coluna, inicio, linhas);
   return true;
 }
 

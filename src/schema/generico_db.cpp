@@ -1,7 +1,5 @@
 #include "schema/generico_db.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QSet>
@@ -207,17 +205,13 @@ void TGenericoDb::percorrerRegistro(const QString& inicio) {
   // Walks run together share the check their caller opened.
   const bool propria = !m_verificandoJuntos;
   if (propria) p.IniciarVerificacaoEstrutura();
-  QElapsedTimer desdeOsEventos;
   for (registro.Posicao = 0; registro.Posicao < registro.Quantidade() && registro.Posicao < TRegistroTabelas::Maximo;
        ++registro.Posicao) {
     const EntradaRegistro& e = registro.Entrada(registro.Posicao);
-    // The screen repaints during a long walk (and Esc can skip ahead), some
-    // thirty times a second: a repaint for each of the hundreds of tables
+    // The screen repaints during a long walk (and Esc can skip ahead) at the
+    // progress window's pace: a repaint for each of the hundreds of tables
     // cost more than checking most of them.
-    if (!desdeOsEventos.isValid() || desdeOsEventos.hasExpired(33)) {
-      QCoreApplication::processEvents();
-      desdeOsEventos.start();
-    }
+    p.TurnoDoProgresso();
     p.LimparDefinicoes();
     const QString prefixo = e.Chave.left(3).toLower();
     if (!inicio.isEmpty() && prefixo != inicio) continue;

@@ -119,7 +119,6 @@ MesclaOpcoes MesclarDireitos(const QString& guardado, const QStringList& catalog
 // ---------------------------------------------------------------------------
 // Hub routines
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <algorithm>
@@ -198,7 +197,7 @@ bool MostrarEtapaOpcoes(const QString& textoPainel, const QString& textoAviso) {
   TFormProceda& p = *FormProceda;
   if (p.PnOrdenaArquivo && p.PnOrdenaArquivo->isVisible()) {
     p.Ordenando->setText(textoPainel);
-    QCoreApplication::processEvents();
+    p.TurnoDoProgresso();
     return false;
   }
   p.Aviso(textoAviso);

@@ -207,6 +207,11 @@ public:
   void AbreProgresso(const QString& titulo, int maximo, int passos, int passoAtual);
   // File-sorting progress window, shown modelessly at the given top.
   void MostrarProgresso(const QString& detalhe, const QString& titulo, int topo, int maximo);
+  // A turn of the event loop during a step under that window (it repaints,
+  // and reads Esc), some thirty times a second; the first a tenth of a
+  // second after the window was shown: a step done sooner leaves it
+  // unpainted, as no one could read it.
+  void TurnoDoProgresso();
   // Borderless notice; an empty text closes it.
   void Aviso(const QString& mensagem);
   // The notice of one step of a quick series (an item of a coupon): the

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QHash>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTableWidget>
+#include <optional>
 
 #include "platform/teclado.h"
 #include "shared/janelas_comum.h"
@@ -160,6 +162,19 @@ void TFormProceda::AbreProgresso(const QString& titulo, int maximo, int passos, 
   update();
 }
 
+namespace {
+
+// The progress window's turns of the event loop: the first a tenth of a
+// second after it is shown, then some thirty a second (empty before any
+// window: the first turn comes at once).
+constexpr qint64 kPrimeiroTurnoProgressoMs = 100, kTurnoProgressoMs = 33;
+std::optional<QDeadlineTimer>& ProximoTurnoDoProgresso() {
+  static std::optional<QDeadlineTimer> proximo;
+  return proximo;
+}
+
+}  // namespace
+
 void TFormProceda::MostrarProgresso(const QString& detalhe, const QString& titulo, int topo, int maximo) {
   MontaPaineis();
   const QColor cor = Vizinhos().CorSolida();
@@ -180,6 +195,14 @@ void TFormProceda::MostrarProgresso(const QString& detalhe, const QString& titul
   const int l = PnOrdenaArquivo->width(), a = PnOrdenaArquivo->height();
   mostrarPainel(PnOrdenaArquivo, true, titulo + QLatin1Char(' ') + detalhe, l, a + 20, topo, (tela.width() - l) / 2);
   show();
+  ProximoTurnoDoProgresso() = {QDeadlineTimer(kPrimeiroTurnoProgressoMs)};
+}
+
+void TFormProceda::TurnoDoProgresso() {
+  std::optional<QDeadlineTimer>& proximo = ProximoTurnoDoProgresso();
+  if (proximo && !proximo->hasExpired()) return;
+  QCoreApplication::processEvents();
+  proximo = QDeadlineTimer(kTurnoProgressoMs);
 }
 
 // The window that had the keys when a notice came up: they go back to it

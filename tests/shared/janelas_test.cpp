@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -341,6 +342,50 @@ TEST_F(JanelasDoHub, OrdenacaoMostraProgressoEEscFecha) {
   EXPECT_FALSE(Proceda->isVisible());
   EXPECT_EQ(Proceda->Progresso->value(), 0);
   EXPECT_EQ(Proceda->ProgressoTotal->value(), 0);
+}
+
+// The progress window's turns of the event loop: none within the first tenth
+// of a second after it is shown (a step that short leaves it unpainted),
+// then one a frame, each when its frame has passed.
+TEST_F(JanelasDoHub, ProgressoTemSeusTurnos) {
+  Proceda->MostrarProgresso(QStringLiteral("estoque"), QStringLiteral("Atualizando"), 120, 300);
+  // Counts the progress bar's paintings and the turns (an event posted to it
+  // before each and taken back after).
+  struct Contador : QObject {
+    int Pinturas = 0, Turnos = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++Pinturas;
+      return false;
+    }
+    bool event(QEvent* e) override {
+      if (e->type() != QEvent::User) return QObject::event(e);
+      ++Turnos;
+      return true;
+    }
+  } contador;
+  Proceda->Progresso->installEventFilter(&contador);
+  const auto turnoRodou = [&] {
+    const int antes = contador.Turnos;
+    QCoreApplication::postEvent(&contador, new QEvent(QEvent::User));
+    Proceda->TurnoDoProgresso();
+    QCoreApplication::removePostedEvents(&contador);
+    return contador.Turnos > antes;
+  };
+  QElapsedTimer desde;
+  desde.start();
+  for (int i = 0; i < 50 && desde.elapsed() < 80; ++i) {
+    Proceda->Progresso->setValue(i);
+    ASSERT_FALSE(turnoRodou()) << "um turno antes do primeiro quadro";
+  }
+  EXPECT_EQ(contador.Pinturas, 0);
+  QThread::msleep(110);
+  EXPECT_TRUE(turnoRodou());
+  EXPECT_GT(contador.Pinturas, 0);
+  EXPECT_FALSE(turnoRodou()) << "dois turnos no mesmo quadro";
+  QThread::msleep(40);
+  EXPECT_TRUE(turnoRodou());
+  Proceda->Progresso->removeEventFilter(&contador);
+  Proceda->OrdenaSaidaClick();
 }
 
 TEST_F(JanelasDoHub, ObservacaoGuardaOuDescartaANota) {

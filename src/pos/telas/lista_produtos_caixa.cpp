@@ -17,6 +17,7 @@
 
 #include "platform/impressora_sistema.h"
 #include "pos/regras/itens_caixa.h"
+#include "pos/telas/grade_itens_venda.h"
 #include "schema/carga_configuracao.h"
 #include "shared/dados/configuracao.h"
 #include "shared/janelas_ajudas.h"
@@ -170,6 +171,9 @@ TListaProdutosCaixa::TListaProdutosCaixa(QWidget* parent) : QDialog(parent) {
   raiz->addLayout(busca);
   DbgProduto = new QTableWidget(0, int(std::size(kColunasLista)), this);
   DbgProduto->setObjectName(QStringLiteral("DbgProduto"));
+  // Titles measured for their size only when they change, not at each page
+  // of rows put in.
+  DbgProduto->setHorizontalHeader(new TTitulosGradeItens(DbgProduto));
   QStringList titulos;
   for (const auto& c : kColunasLista) titulos << QString::fromUtf8(c.second);
   // The price titles are the company's names of its four prices.
