@@ -15,9 +15,11 @@
 //   is its necessary work written bare: each database's catalogue read
 //   once (columns, indexes and the tables' engines, which the tables
 //   declared with an engine of their own and the empty grid table's
-//   layout need), every table asked in one statement whether it holds rows
-//   (and, keyed by its record number, whether it holds a record number 0),
-//   the version row (9 statements), and the corrections of old rows a
+//   layout need) and compared with the declarations field by field (as
+//   the databases the upgrade made from them show them), every table asked
+//   in one statement whether it holds rows (and, keyed by its record
+//   number, whether it holds a record number 0), the version row (9
+//   statements), and the corrections of old rows a
 //   forced run sends where their tables hold rows: an update or a delete
 //   when its table and the tables it joins hold rows, an insert of what
 //   other tables hold when one of them does (on an empty table a
@@ -188,18 +190,24 @@ std::vector<TCorrecao> correcoesDoCaminho(const TComandosDoPasso& caminho) {
 }
 
 // The forced upgrade's necessary work on current databases, bare: each
-// database's catalogue with its engines and its tables' rows
-// (`LerCatalogoBare`), the version row, and the corrections of old rows
+// database's catalogue with its engines and its tables' rows, compared with
+// its declarations (`LerCatalogoBare`; the tables that differ go to
+// `diferencas`), the version row, and the corrections of old rows
 // whose tables hold rows, each on a connection to its database (on an
 // empty table a correction changes nothing). The corrections sent go to
 // `enviadas`.
-double pisoEmDia(TConexao& c, const std::vector<TCorrecao>& correcoes,
-                 std::map<QString, std::unique_ptr<TConexao>>& porBanco, int& enviadas) {
+double pisoEmDia(TConexao& c, const std::map<QString, TDeclaradasBare>& declaradas,
+                 const std::vector<TCorrecao>& correcoes, std::map<QString, std::unique_ptr<TConexao>>& porBanco,
+                 int& enviadas, int& diferencas) {
   const QStringList nomes = bancos();
-  enviadas = 0;
+  enviadas = diferencas = 0;
   return MedirSegundos([&] {
     std::map<QString, QSet<QString>> comLinhas;
-    for (const QString& b : nomes) LerCatalogoBare(c, b, true, &comLinhas[b]);
+    for (const QString& b : nomes) {
+      int d = 0;
+      LerCatalogoBare(c, b, true, &comLinhas[b], &declaradas.at(b), &d);
+      diferencas += d;
+    }
     TConsulta versao(&c);
     versao.SetSQL(QStringLiteral("select * from configgrl"));
     versao.Open();
@@ -224,6 +232,10 @@ void AtualizacaoForcadaBancoEmDia(benchmark::State& state) {
   TConexao bare;
   bare.Database = FormProceda->VarnelLocal.Database;
   bare.Connect();
+  // The declarations, as the databases the upgrade just made from them show
+  // them.
+  std::map<QString, TDeclaradasBare> declaradas;
+  for (const QString& b : bancos()) declaradas[b] = LerDeclaradasBare(bare, b);
   // The corrections the declarations send, from a forced run before the
   // rounds, and a connection to each of their databases.
   TComandosDoPasso primeiro;
@@ -239,10 +251,11 @@ void AtualizacaoForcadaBancoEmDia(benchmark::State& state) {
   }
   TParPiso necessario, reproducao;
   double comandos = 0, comandosPiso = 0;
-  int corrigidas = 0;
+  int corrigidas = 0, diferencas = 0;
   for (auto _ : state) {
     qint64 inicio = ComandosRecebidos(FormProceda->VarnelRede);
-    const double piso = pisoEmDia(bare, correcoes, porBanco, corrigidas);
+    const double piso = pisoEmDia(bare, declaradas, correcoes, porBanco, corrigidas, diferencas);
+    if (diferencas) state.SkipWithError("the floor found tables other than declared");
     comandosPiso = comandosDesde(inicio);
     TComandosDoPasso gravados;
     double caminho = 0;

@@ -95,38 +95,126 @@ inline int EnviarCriacoes(TConexao& c, const std::vector<TCriacao>& criacoes) {
   return enviados;
 }
 
-// The structure check's necessary reads of one database, bare: its columns
-// and keys from the catalogue, then every table asked in one statement
+// A database's tables as declared, as a careful hand holds its declarations
+// to compare them with the catalogue: each table's columns in order (name,
+// type, size and digits, as the catalogue tells them) and its indexes (name,
+// columns and whether unique, in the catalogue's order). Read once from the
+// catalogue of databases just made from the declarations.
+struct TTabelaDeclaradaBare {
+  std::vector<QByteArray> Colunas;
+  std::vector<QByteArray> Indices;
+};
+using TDeclaradasBare = std::map<QByteArray, TTabelaDeclaradaBare>;
+
+// The catalogue's queries of a database's columns and indexes, with what the
+// comparison with its declarations needs; `unidas` joins a row's fields into
+// one text (a column's or an index entry's).
+inline QString ColunasDoCatalogoBare(const QString& banco) {
+  return QStringLiteral(
+             "select table_name, column_name, data_type, character_maximum_length, extra, "
+             "numeric_precision, numeric_scale from information_schema.columns where table_schema=") +
+         TextoSql(banco) + QStringLiteral(" order by table_name, ordinal_position");
+}
+inline QString IndicesDoCatalogoBare(const QString& banco) {
+  return QStringLiteral(
+             "select table_name, index_name, column_name, non_unique from information_schema.statistics "
+             "where table_schema=") +
+         TextoSql(banco) + QStringLiteral(" order by table_name, index_name, seq_in_index");
+}
+inline void UnirCamposBare(const TLeituraLinhas& q, std::initializer_list<int> campos, QByteArray& unidas) {
+  unidas.clear();
+  for (int i : campos) {
+    unidas += q.Bytes(i);
+    unidas += '\x1f';
+  }
+}
+
+// The declarations of `banco`'s tables (see TTabelaDeclaradaBare).
+inline TDeclaradasBare LerDeclaradasBare(TConexao& c, const QString& banco) {
+  TDeclaradasBare r;
+  QByteArray unidas;
+  for (TLeituraLinhas q(c, ColunasDoCatalogoBare(banco)); !q.Eof(); q.Next()) {
+    UnirCamposBare(q, {1, 2, 3, 4, 5, 6}, unidas);
+    r[q.Bytes(0).toByteArray()].Colunas.push_back(unidas);
+  }
+  for (TLeituraLinhas q(c, IndicesDoCatalogoBare(banco)); !q.Eof(); q.Next()) {
+    UnirCamposBare(q, {1, 2, 3}, unidas);
+    r[q.Bytes(0).toByteArray()].Indices.push_back(unidas);
+  }
+  return r;
+}
+
+// The structure check's necessary work on one database, bare: its columns
+// and keys read from the catalogue, then every table asked in one statement
 // whether it holds rows (a declaration seeds an empty one) and, when keyed
 // by its record number alone, whether it holds a record number 0 (which the
 // check repairs). 3 statements; with `motores`, a fourth reads the tables'
 // engines (for the tables declared with an engine of their own, or made
 // afresh when empty). `comLinhas` receives the tables that hold rows (in
-// lower case).
-inline void LerCatalogoBare(TConexao& c, const QString& banco, bool motores = false,
-                            QSet<QString>* comLinhas = nullptr) {
-  // The rows walked as the client keeps them.
-  const auto ler = [&](const QString& sql, const std::function<void(TLeituraLinhas&)>& linha = {}) {
-    TLeituraLinhas q(c, sql);
-    for (; !q.Eof(); q.Next())
-      if (linha) linha(q);
-  };
+// lower case). With `declaradas`, every column and index read is compared
+// with its table's declaration, field by field, and every table with the
+// number of its declared columns and indexes; `diferencas` counts the
+// tables that differ or are not declared (none on a current database).
+inline void LerCatalogoBare(TConexao& c, const QString& banco, bool motores = false, QSet<QString>* comLinhas = nullptr,
+                            const TDeclaradasBare* declaradas = nullptr, int* diferencas = nullptr) {
   std::map<QString, QStringList> colunas, primarias;
-  ler(QStringLiteral("select table_name, column_name, data_type, character_maximum_length, extra from "
-                     "information_schema.columns where table_schema=") +
-          TextoSql(banco) + QStringLiteral(" order by table_name, ordinal_position"),
-      [&](TLeituraLinhas& q) {
-        // The hidden record number is not the table's own.
-        QStringList& lista = colunas[q.Texto(0)];
-        if (!QLatin1StringView(q.Bytes(4)).contains(QLatin1String("INVISIBLE"), Qt::CaseInsensitive))
-          lista << q.Texto(1).toLower();
-      });
-  ler(QStringLiteral("select table_name, index_name, column_name from information_schema.statistics where "
-                     "table_schema=") +
-          TextoSql(banco) + QStringLiteral(" order by table_name, index_name, seq_in_index"),
-      [&](TLeituraLinhas& q) {
-        if (q.Bytes(1) == QByteArrayView("PRIMARY")) primarias[q.Texto(0)] << q.Texto(2).toLower();
-      });
+  // The declared table of the rows' run, looked up when the name changes;
+  // the table's position in its list, and whether it still matches.
+  QByteArray nome, unidas;
+  const TTabelaDeclaradaBare* declarada = nullptr;
+  size_t posicao = 0;
+  bool igual = true;
+  int diferentes = 0;
+  const auto fimDaTabela = [&](bool indices) {
+    if (declarada && (!igual || posicao != (indices ? declarada->Indices.size() : declarada->Colunas.size())))
+      ++diferentes;
+    declarada = nullptr;
+  };
+  const auto linhaDeclarada = [&](const TLeituraLinhas& q, bool indices) {
+    if (q.Bytes(0) != nome) {
+      fimDaTabela(indices);
+      nome = q.Bytes(0).toByteArray();
+      const auto d = declaradas->find(nome);
+      declarada = d == declaradas->end() ? nullptr : &d->second;
+      posicao = 0;
+      igual = true;
+      if (!declarada) ++diferentes;
+    }
+    if (!declarada) return;
+    UnirCamposBare(q, indices ? std::initializer_list<int>{1, 2, 3} : std::initializer_list<int>{1, 2, 3, 4, 5, 6},
+                   unidas);
+    const std::vector<QByteArray>& lista = indices ? declarada->Indices : declarada->Colunas;
+    if (posicao >= lista.size() || lista[posicao] != unidas) igual = false;
+    ++posicao;
+  };
+  for (TLeituraLinhas q(c, declaradas
+                               ? ColunasDoCatalogoBare(banco)
+                               : QStringLiteral("select table_name, column_name, data_type, "
+                                                "character_maximum_length, extra from information_schema.columns "
+                                                "where table_schema=") +
+                                     TextoSql(banco) + QStringLiteral(" order by table_name, ordinal_position"));
+       !q.Eof(); q.Next()) {
+    // The hidden record number is not the table's own.
+    QStringList& lista = colunas[q.Texto(0)];
+    if (!QLatin1StringView(q.Bytes(4)).contains(QLatin1String("INVISIBLE"), Qt::CaseInsensitive))
+      lista << q.Texto(1).toLower();
+    if (declaradas) linhaDeclarada(q, false);
+  }
+  if (declaradas) {
+    fimDaTabela(false);
+    nome.clear();
+  }
+  for (TLeituraLinhas q(c, declaradas ? IndicesDoCatalogoBare(banco)
+                                      : QStringLiteral("select table_name, index_name, column_name from "
+                                                       "information_schema.statistics where table_schema=") +
+                                            TextoSql(banco) +
+                                            QStringLiteral(" order by table_name, index_name, seq_in_index"));
+       !q.Eof(); q.Next()) {
+    if (q.Bytes(1) == QByteArrayView("PRIMARY")) primarias[q.Texto(0)] << q.Texto(2).toLower();
+    if (declaradas) linhaDeclarada(q, true);
+  }
+  if (declaradas) fimDaTabela(true);
+  if (diferencas) *diferencas = diferentes;
   QStringList partes;
   for (const auto& [tabela, lista] : colunas) {
     const QString t = QLatin1Char('`') + banco + QStringLiteral("`.`") + tabela + QLatin1Char('`');
@@ -137,6 +225,9 @@ inline void LerCatalogoBare(TConexao& c, const QString& banco, bool motores = fa
                          : QStringLiteral(",0")) +
                   QStringLiteral(" from ") + t + QStringLiteral(" limit 1)");
   }
+  const auto ler = [&](const QString& sql, const std::function<void(TLeituraLinhas&)>& linha) {
+    for (TLeituraLinhas q(c, sql); !q.Eof(); q.Next()) linha(q);
+  };
   if (!partes.isEmpty())
     ler(partes.join(QStringLiteral(" union all ")), [comLinhas](TLeituraLinhas& q) {
       if (comLinhas) comLinhas->insert(q.Texto(0).toLower());

@@ -7,9 +7,10 @@
 //   floor's statements and one more (the event table's catalogue answer).
 // - VerificarTodasEmDia: every table checked when all are up to date,
 //   which must change none. Its floor is the database's catalogue read bare
-//   (columns and indexes) and one look at every table keyed by its record
-//   number for a record number 0, which the check repairs: 3 statements;
-//   its replay the second figure. Goals: within 1.5x; the floor's 3
+//   (columns and indexes) and compared with the declarations field by
+//   field (as the database the check made from them shows them), and one
+//   look at every table keyed by its record number for a record number 0,
+//   which the check repairs: 3 statements; its replay the second figure. Goals: within 1.5x; the floor's 3
 //   statements (a check's, the median of its runs).
 //
 //   build/bin/bench_estrutura
@@ -155,12 +156,17 @@ void VerificarTodasEmDia(benchmark::State& state) {
   TConexao bare;
   bare.Connect();
   const QString banco = FormProceda->VarnelRede.Database;
+  // The declarations, as the database the check just made from them shows
+  // them.
+  const TDeclaradasBare declaradas = LerDeclaradasBare(bare, banco);
   TParPiso necessario, reproducao;
   double comandos = 0, comandosPiso = 0;
   std::vector<double> comandosDasVezes;
   for (auto _ : state) {
     const qint64 inicio = ComandosRecebidos(FormProceda->VarnelRede);
-    const double piso = MedirSegundos([&] { LerCatalogoBare(bare, banco); });
+    int diferencas = 0;
+    const double piso = MedirSegundos([&] { LerCatalogoBare(bare, banco, false, nullptr, &declaradas, &diferencas); });
+    if (diferencas) state.SkipWithError("the floor found tables other than declared");
     comandosPiso = comandosDesde(inicio);
     TComandosDoPasso gravados;
     const double caminho = verificar(gravados, nullptr, comandos);
