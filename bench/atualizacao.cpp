@@ -205,7 +205,7 @@ double pisoEmDia(TConexao& c, const std::map<QString, TDeclaradasBare>& declarad
     std::map<QString, QSet<QString>> comLinhas;
     for (const QString& b : nomes) {
       int d = 0;
-      LerCatalogoBare(c, b, true, &comLinhas[b], &declaradas.at(b), &d);
+      LerCatalogoBare(c, b, declaradas.at(b), d, true, &comLinhas[b]);
       diferencas += d;
     }
     TConsulta versao(&c);

@@ -107,8 +107,9 @@ struct TTabelaDeclaradaBare {
 using TDeclaradasBare = std::map<QByteArray, TTabelaDeclaradaBare>;
 
 // The catalogue's queries of a database's columns and indexes, with what the
-// comparison with its declarations needs; `unidas` joins a row's fields into
-// one text (a column's or an index entry's).
+// comparison with its declarations needs; `UnirCamposBare` joins a row's
+// fields after the table's name into one text (a column's, or with `indice`
+// an index entry's).
 inline QString ColunasDoCatalogoBare(const QString& banco) {
   return QStringLiteral(
              "select table_name, column_name, data_type, character_maximum_length, extra, "
@@ -121,9 +122,9 @@ inline QString IndicesDoCatalogoBare(const QString& banco) {
              "where table_schema=") +
          TextoSql(banco) + QStringLiteral(" order by table_name, index_name, seq_in_index");
 }
-inline void UnirCamposBare(const TLeituraLinhas& q, std::initializer_list<int> campos, QByteArray& unidas) {
+inline void UnirCamposBare(const TLeituraLinhas& q, bool indice, QByteArray& unidas) {
   unidas.clear();
-  for (int i : campos) {
+  for (int i = 1; i <= (indice ? 3 : 6); ++i) {
     unidas += q.Bytes(i);
     unidas += '\x1f';
   }
@@ -134,29 +135,29 @@ inline TDeclaradasBare LerDeclaradasBare(TConexao& c, const QString& banco) {
   TDeclaradasBare r;
   QByteArray unidas;
   for (TLeituraLinhas q(c, ColunasDoCatalogoBare(banco)); !q.Eof(); q.Next()) {
-    UnirCamposBare(q, {1, 2, 3, 4, 5, 6}, unidas);
+    UnirCamposBare(q, false, unidas);
     r[q.Bytes(0).toByteArray()].Colunas.push_back(unidas);
   }
   for (TLeituraLinhas q(c, IndicesDoCatalogoBare(banco)); !q.Eof(); q.Next()) {
-    UnirCamposBare(q, {1, 2, 3}, unidas);
+    UnirCamposBare(q, true, unidas);
     r[q.Bytes(0).toByteArray()].Indices.push_back(unidas);
   }
   return r;
 }
 
 // The structure check's necessary work on one database, bare: its columns
-// and keys read from the catalogue, then every table asked in one statement
+// and keys read from the catalogue and compared with `declaradas`, field by
+// field, and every table with the number of its declared columns and
+// indexes (`diferencas` counts the tables that differ or are not declared:
+// none on a current database); then every table asked in one statement
 // whether it holds rows (a declaration seeds an empty one) and, when keyed
 // by its record number alone, whether it holds a record number 0 (which the
 // check repairs). 3 statements; with `motores`, a fourth reads the tables'
 // engines (for the tables declared with an engine of their own, or made
 // afresh when empty). `comLinhas` receives the tables that hold rows (in
-// lower case). With `declaradas`, every column and index read is compared
-// with its table's declaration, field by field, and every table with the
-// number of its declared columns and indexes; `diferencas` counts the
-// tables that differ or are not declared (none on a current database).
-inline void LerCatalogoBare(TConexao& c, const QString& banco, bool motores = false, QSet<QString>* comLinhas = nullptr,
-                            const TDeclaradasBare* declaradas = nullptr, int* diferencas = nullptr) {
+// lower case).
+inline void LerCatalogoBare(TConexao& c, const QString& banco, const TDeclaradasBare& declaradas, int& diferencas,
+                            bool motores = false, QSet<QString>* comLinhas = nullptr) {
   std::map<QString, QStringList> colunas, primarias;
   // The declared table of the rows' run, looked up when the name changes;
   // the table's position in its list, and whether it still matches.
@@ -174,47 +175,33 @@ inline void LerCatalogoBare(TConexao& c, const QString& banco, bool motores = fa
     if (q.Bytes(0) != nome) {
       fimDaTabela(indices);
       nome = q.Bytes(0).toByteArray();
-      const auto d = declaradas->find(nome);
-      declarada = d == declaradas->end() ? nullptr : &d->second;
+      const auto d = declaradas.find(nome);
+      declarada = d == declaradas.end() ? nullptr : &d->second;
       posicao = 0;
       igual = true;
       if (!declarada) ++diferentes;
     }
     if (!declarada) return;
-    UnirCamposBare(q, indices ? std::initializer_list<int>{1, 2, 3} : std::initializer_list<int>{1, 2, 3, 4, 5, 6},
-                   unidas);
+    UnirCamposBare(q, indices, unidas);
     const std::vector<QByteArray>& lista = indices ? declarada->Indices : declarada->Colunas;
     if (posicao >= lista.size() || lista[posicao] != unidas) igual = false;
     ++posicao;
   };
-  for (TLeituraLinhas q(c, declaradas
-                               ? ColunasDoCatalogoBare(banco)
-                               : QStringLiteral("select table_name, column_name, data_type, "
-                                                "character_maximum_length, extra from information_schema.columns "
-                                                "where table_schema=") +
-                                     TextoSql(banco) + QStringLiteral(" order by table_name, ordinal_position"));
-       !q.Eof(); q.Next()) {
+  for (TLeituraLinhas q(c, ColunasDoCatalogoBare(banco)); !q.Eof(); q.Next()) {
     // The hidden record number is not the table's own.
     QStringList& lista = colunas[q.Texto(0)];
     if (!QLatin1StringView(q.Bytes(4)).contains(QLatin1String("INVISIBLE"), Qt::CaseInsensitive))
       lista << q.Texto(1).toLower();
-    if (declaradas) linhaDeclarada(q, false);
+    linhaDeclarada(q, false);
   }
-  if (declaradas) {
-    fimDaTabela(false);
-    nome.clear();
-  }
-  for (TLeituraLinhas q(c, declaradas ? IndicesDoCatalogoBare(banco)
-                                      : QStringLiteral("select table_name, index_name, column_name from "
-                                                       "information_schema.statistics where table_schema=") +
-                                            TextoSql(banco) +
-                                            QStringLiteral(" order by table_name, index_name, seq_in_index"));
-       !q.Eof(); q.Next()) {
+  fimDaTabela(false);
+  nome.clear();
+  for (TLeituraLinhas q(c, IndicesDoCatalogoBare(banco)); !q.Eof(); q.Next()) {
     if (q.Bytes(1) == QByteArrayView("PRIMARY")) primarias[q.Texto(0)] << q.Texto(2).toLower();
-    if (declaradas) linhaDeclarada(q, true);
+    linhaDeclarada(q, true);
   }
-  if (declaradas) fimDaTabela(true);
-  if (diferencas) *diferencas = diferentes;
+  fimDaTabela(true);
+  diferencas = diferentes;
   QStringList partes;
   for (const auto& [tabela, lista] : colunas) {
     const QString t = QLatin1Char('`') + banco + QStringLiteral("`.`") + tabela + QLatin1Char('`');

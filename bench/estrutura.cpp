@@ -10,8 +10,9 @@
 //   (columns and indexes) and compared with the declarations field by
 //   field (as the database the check made from them shows them), and one
 //   look at every table keyed by its record number for a record number 0,
-//   which the check repairs: 3 statements; its replay the second figure. Goals: within 1.5x; the floor's 3
-//   statements (a check's, the median of its runs).
+//   which the check repairs: 3 statements; its replay the second figure.
+//   Goals: within 1.5x; the floor's 3 statements (a check's, the median of
+//   its runs).
 //
 //   build/bin/bench_estrutura
 #include <benchmark/benchmark.h>
@@ -165,7 +166,7 @@ void VerificarTodasEmDia(benchmark::State& state) {
   for (auto _ : state) {
     const qint64 inicio = ComandosRecebidos(FormProceda->VarnelRede);
     int diferencas = 0;
-    const double piso = MedirSegundos([&] { LerCatalogoBare(bare, banco, false, nullptr, &declaradas, &diferencas); });
+    const double piso = MedirSegundos([&] { LerCatalogoBare(bare, banco, declaradas, diferencas); });
     if (diferencas) state.SkipWithError("the floor found tables other than declared");
     comandosPiso = comandosDesde(inicio);
     TComandosDoPasso gravados;

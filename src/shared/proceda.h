@@ -292,6 +292,10 @@ protected:
 
 private:
   std::vector<std::function<void()>> m_aoEncerrar;
+  // When the progress window's next turn of the event loop is due, in the
+  // steady clock's milliseconds (`TurnoDoProgresso`); 0 before any window:
+  // the first turn comes at once.
+  qint64 m_proximoTurnoProgresso = 0;
   void mostrarPainel(QFrame* painel, bool borda, const QString& titulo, int largura, int altura, int topo,
                      int esquerda);
   void colocarAviso(const QString& mensagem);

@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTableWidget>
-#include <optional>
 
 #include "platform/teclado.h"
 #include "shared/janelas_comum.h"
@@ -165,13 +164,8 @@ void TFormProceda::AbreProgresso(const QString& titulo, int maximo, int passos, 
 namespace {
 
 // The progress window's turns of the event loop: the first a tenth of a
-// second after it is shown, then some thirty a second (empty before any
-// window: the first turn comes at once).
+// second after it is shown, then some thirty a second.
 constexpr qint64 kPrimeiroTurnoProgressoMs = 100, kTurnoProgressoMs = 33;
-std::optional<QDeadlineTimer>& ProximoTurnoDoProgresso() {
-  static std::optional<QDeadlineTimer> proximo;
-  return proximo;
-}
 
 }  // namespace
 
@@ -195,14 +189,13 @@ void TFormProceda::MostrarProgresso(const QString& detalhe, const QString& titul
   const int l = PnOrdenaArquivo->width(), a = PnOrdenaArquivo->height();
   mostrarPainel(PnOrdenaArquivo, true, titulo + QLatin1Char(' ') + detalhe, l, a + 20, topo, (tela.width() - l) / 2);
   show();
-  ProximoTurnoDoProgresso() = {QDeadlineTimer(kPrimeiroTurnoProgressoMs)};
+  m_proximoTurnoProgresso = QDeadlineTimer(kPrimeiroTurnoProgressoMs).deadline();
 }
 
 void TFormProceda::TurnoDoProgresso() {
-  std::optional<QDeadlineTimer>& proximo = ProximoTurnoDoProgresso();
-  if (proximo && !proximo->hasExpired()) return;
+  if (QDeadlineTimer::current().deadline() < m_proximoTurnoProgresso) return;
   QCoreApplication::processEvents();
-  proximo = QDeadlineTimer(kTurnoProgressoMs);
+  m_proximoTurnoProgresso = QDeadlineTimer(kTurnoProgressoMs).deadline();
 }
 
 // The window that had the keys when a notice came up: they go back to it
