@@ -55,6 +55,10 @@ const char* const kModelo = "Bematech - MP4000 TH FI";
 // program folder, no pauses.
 void PrepararTef(const QString& pasta) {
   AjustarTefDeTeste(QDir(pasta).filePath("troca"));
+  // The client here always runs: a pass it takes late on a loaded machine
+  // (its folder on a disk busy with other servers' writes) is waited for,
+  // never taken for a manager that is not running.
+  AjustesTef().LimiteGerenciadorMs = 15000;
   TipoTef = QStringLiteral("Discado");
   ViaTef = 1;
   LigarRecuperacaoTef();
