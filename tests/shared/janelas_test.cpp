@@ -348,6 +348,10 @@ TEST_F(JanelasDoHub, OrdenacaoMostraProgressoEEscFecha) {
 // of a second after it is shown (a step that short leaves it unpainted),
 // then one a frame, each when its frame has passed.
 TEST_F(JanelasDoHub, ProgressoTemSeusTurnos) {
+  // Started before the window: a turn taken with less than its tenth of a
+  // second on this clock came too soon, whatever the machine's load.
+  QElapsedTimer desde;
+  desde.start();
   Proceda->MostrarProgresso(QStringLiteral("estoque"), QStringLiteral("Atualizando"), 120, 300);
   // Counts the progress bar's paintings and the turns (an event posted to it
   // before each and taken back after).
@@ -371,17 +375,23 @@ TEST_F(JanelasDoHub, ProgressoTemSeusTurnos) {
     QCoreApplication::removePostedEvents(&contador);
     return contador.Turnos > antes;
   };
-  QElapsedTimer desde;
-  desde.start();
+  bool algumTurno = false;
   for (int i = 0; i < 50 && desde.elapsed() < 80; ++i) {
     Proceda->Progresso->setValue(i);
-    ASSERT_FALSE(turnoRodou()) << "um turno antes do primeiro quadro";
+    if (turnoRodou()) {
+      ASSERT_GE(desde.elapsed(), 100) << "um turno antes do primeiro quadro";
+      algumTurno = true;
+    }
   }
-  EXPECT_EQ(contador.Pinturas, 0);
+  if (!algumTurno) EXPECT_EQ(contador.Pinturas, 0);
   QThread::msleep(110);
+  // Started before the turn: a second one within its frame on this clock
+  // came too soon.
+  QElapsedTimer quadro;
+  quadro.start();
   EXPECT_TRUE(turnoRodou());
   EXPECT_GT(contador.Pinturas, 0);
-  EXPECT_FALSE(turnoRodou()) << "dois turnos no mesmo quadro";
+  if (turnoRodou()) EXPECT_GE(quadro.elapsed(), 33) << "dois turnos no mesmo quadro";
   QThread::msleep(40);
   EXPECT_TRUE(turnoRodou());
   Proceda->Progresso->removeEventFilter(&contador);
