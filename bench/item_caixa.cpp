@@ -8,9 +8,10 @@
 // The floor, in the same round: the necessary work written bare
 // (bench/piso_venda.h), item by item as a sale typed at the register has it:
 // the code looked up as the register must look it up, in one read (a
-// size/colour cell or a reference barcode with that code, and the products it
-// can name: a scale label's keys, else the factory code and the product code
-// with up to four zeros in front), and its item row written, 2 statements an
+// size/colour cell of a product of the shop's company or a reference barcode
+// with that code, and the products it can name: a scale label's keys, else
+// the factory code and the product code with up to four zeros in front, each
+// with whether it has a grid), and its item row written, 2 statements an
 // item, 3 on the printer, which marks the row sold once it took the item (the
 // row is written before the printer sells it); then its line drawn into a grid
 // of the register's columns, alone (the grid follows it down: the lines drawn
@@ -100,9 +101,11 @@ void impressora(bool paf) {
 }
 
 // The look-up the register must make of a code typed, bare, in one read:
-// a size/colour cell with that barcode, a reference barcode, and the
-// products the code can name (a scale label's keys, else the factory code
-// and the product code with up to four zeros in front). The screen then
+// a size/colour cell with that barcode of a product of the shop's company
+// (the database holds several), a reference barcode, and the products the
+// code can name (a scale label's keys, else the factory code and the product
+// code with up to four zeros in front), each with whether it has a grid (one
+// that has is sold by its cell, never as the bare product). The screen then
 // takes the first of them that the order of its steps accepts.
 QByteArray leituraDoCaixa(const QString& entrada) {
   const QString c = TextoSql(entrada);
@@ -117,9 +120,15 @@ QByteArray leituraDoCaixa(const QString& entrada) {
     onde = QStringLiteral("(e.codigofornecedor=") + c + QStringLiteral(" or e.codigo in (") +
            codigos.join(QLatin1Char(',')) + QStringLiteral("))");
   }
-  return (QStringLiteral("select (select g.recno from grade g where g.codigofornecedor=") + c +
-          QStringLiteral(" limit 0,1) as celula,(select r.id_estoque from estoquereferencia r where r.codigobarra=") +
-          c + QStringLiteral(" limit 0,1) as referencia,e.* from estoque e where e.empresa='LOJA' and ") + onde)
+  return (QStringLiteral("select (select g.recno from grade g inner join estoque ge on ge.recno=g.id_estoque where "
+                         "g.codigofornecedor=") +
+          c +
+          QStringLiteral(" and ge.empresa='LOJA' limit 0,1) as celula,(select r.id_estoque from estoquereferencia r "
+                         "where r.codigobarra=") +
+          c +
+          QStringLiteral(" limit 0,1) as referencia,e.*,(select g.recno from grade g where g.id_estoque=e.recno limit "
+                         "0,1) as grade_produto from estoque e where e.empresa='LOJA' and ") +
+          onde)
       .toLatin1();
 }
 

@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -176,6 +177,11 @@ inline TPisoNecessario PisoNecessarioDaVenda(const QStringList& codigos, bool ma
       e.Open();
       while (!e.Eof() && e.FieldByName(QStringLiteral("codigo")).AsString() != codigo) e.Next();
       if (e.Eof()) throw std::runtime_error("the floor found no product " + codigo.toStdString());
+      // A read that asks for a size/colour cell, a reference or the product's
+      // grid: the floor sells the bare product of none.
+      for (const char* c : {"celula", "referencia", "grade_produto"})
+        if (const std::optional<TCampo> f = e.FindField(QLatin1String(c)); f && !f->IsNull())
+          throw std::runtime_error(std::string("the floor sells no product by its ") + c);
       if (i == 0) {
         if (!e.FieldByName(QStringLiteral("tabela_cliente")).IsNull())
           throw std::runtime_error("the floor prices by no customer's table");

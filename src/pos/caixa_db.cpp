@@ -3,6 +3,7 @@
 #include <map>
 
 #include "fiscal_printer/apoio_cupom.h"
+#include "platform/nome_sql.h"
 #include "schema/carga_configuracao.h"
 #include "stock/produto_venda.h"
 #include "shared/mensagem.h"
@@ -485,17 +486,16 @@ QString chaveNaTabela(QString t) {
 // The columns of the item rows a quantity on the sale reads.
 struct ColunasNoCupom {
   int Codigo = -1, Tipo = -1, Imprimiu = -1, Empresa = -1, Recno = -1, Qtde = -1;
+  // Each name compared in place, whatever its case: the rows' sixty names
+  // are not copied in lower case at every item.
   explicit ColunasNoCupom(const TConsulta& q) {
     const QStringList nomes = q.FieldNames();
-    for (int i = 0; i < nomes.size(); ++i) {
-      const QString n = nomes[i].toLower();
-      if (n == QLatin1String("codigo")) Codigo = i;
-      else if (n == QLatin1String("tipo")) Tipo = i;
-      else if (n == QLatin1String("imprimiu")) Imprimiu = i;
-      else if (n == QLatin1String("empresa")) Empresa = i;
-      else if (n == QLatin1String("recno")) Recno = i;
-      else if (n == QLatin1String("qtde")) Qtde = i;
-    }
+    const std::pair<int*, QLatin1String> procuradas[] = {
+        {&Codigo, QLatin1String("codigo")},   {&Tipo, QLatin1String("tipo")},   {&Imprimiu, QLatin1String("imprimiu")},
+        {&Empresa, QLatin1String("empresa")}, {&Recno, QLatin1String("recno")}, {&Qtde, QLatin1String("qtde")}};
+    for (int i = 0; i < nomes.size(); ++i)
+      for (const auto& [coluna, nome] : procuradas)
+        if (MesmoNomeSql(nomes[i], nome)) *coluna = i;
   }
   bool Lidas() const { return Codigo >= 0 && Qtde >= 0; }
 };

@@ -32,9 +32,9 @@ QString AliquotaBematech(const QString& codigoFiscal) {
         c == QLatin1String(sem) + QLatin1Char('1'))
       return QLatin1String(sem) + QLatin1String(sem);
   if (c == QLatin1String("SF") || c == QLatin1String("SI") || c == QLatin1String("SN")) return c;
-  // An index of the printer's table.
-  static const QRegularExpression indice(QStringLiteral("^\\d{2}$"));
-  if (indice.match(c).hasMatch() && !c.startsWith(QLatin1Char('T'))) return c;
+  // An index of the printer's table: two digits (asked at every item sold).
+  const auto algarismo = [](QChar d) { return d >= QLatin1Char('0') && d <= QLatin1Char('9'); };
+  if (c.size() == 2 && algarismo(c[0]) && algarismo(c[1])) return c;
   if (c.startsWith(QLatin1Char('S'))) {
     const std::optional<int> s = centesimosCodigoEcf(c.mid(1));
     return s ? QLatin1Char('S') + quatroDigitosEcf(*s) : QString();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMovie>
 #include <QPicture>
@@ -50,25 +51,30 @@ private:
     if (sizePolicy().verticalPolicy() == QSizePolicy::Ignored) s.setHeight(0);
     return s;
   }
-  // What decides the sizes of a label whose width the layout ignores, not
-  // wrapped, with plain text of Latin-1 characters (drawn in the label's own
-  // font, whose lines all have its height) and no picture: the count of the
-  // text's lines and the label's own margins, frame, alignment and least
-  // size (its font and style change are measured always). None for any
-  // other label. Such a label's new text is measured only when one of them
-  // changed: Qt lays a label's text out three times for its sizes, longer
-  // than drawing it takes.
+  // What decides the sizes of a label not wrapped, with plain text of
+  // Latin-1 characters (drawn in the label's own font, whose lines all have
+  // its height) and no picture: the count of the text's lines and the
+  // label's own margins, frame, alignment and least size (its font and style
+  // change are measured always); for a label whose width the layout reads,
+  // also the width of its one line, as the label lays it out (the advances
+  // of its characters: a line's trailing blanks take no width there, so a
+  // text ending in one is measured always). None for any other label. Such a
+  // label's new text is measured only when one of them changed (a total of
+  // as many digits keeps its width): Qt lays a label's text out three times
+  // for its sizes, longer than drawing it takes.
   struct TMedidas {
     int Linhas = 0, Margem = 0, Recuo = 0, Moldura = 0;
     QMargins Margens;
     QSize Minimo;
     Qt::Alignment Alinhamento;
+    qreal Largura = 0;
     bool operator==(const TMedidas&) const = default;
   };
-  std::optional<TMedidas> medidasDeAlturaFixa() const {
+  std::optional<TMedidas> medidasDoTexto() const {
     const QLabel& l = *m_rotulo;
-    if (sizePolicy().horizontalPolicy() != QSizePolicy::Ignored || l.wordWrap() || l.buddy() || !l.pixmap().isNull() ||
-        l.movie() || !l.picture().isNull() || l.textFormat() == Qt::RichText || l.textFormat() == Qt::MarkdownText)
+    const bool larguraLida = sizePolicy().horizontalPolicy() != QSizePolicy::Ignored;
+    if (l.wordWrap() || l.buddy() || !l.pixmap().isNull() || l.movie() || !l.picture().isNull() ||
+        l.textFormat() == Qt::RichText || l.textFormat() == Qt::MarkdownText)
       return std::nullopt;
     const QString& texto = l.text();
     if (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(texto)) return std::nullopt;
@@ -81,10 +87,15 @@ private:
       else if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u > 0xff)
         return std::nullopt;
     }
+    if (larguraLida) {
+      if (m.Linhas > 1 || (!texto.isEmpty() && (texto.back() == u' ' || texto.back() == QChar(0xa0))))
+        return std::nullopt;
+      m.Largura = QFontMetricsF(l.font()).horizontalAdvance(texto);
+    }
     return m;
   }
   void conferir(bool sempre) {
-    const std::optional<TMedidas> medidas = medidasDeAlturaFixa();
+    const std::optional<TMedidas> medidas = medidasDoTexto();
     if (!sempre && medidas && medidas == m_medidas) return;
     m_medidas = medidas;
     const QSize dica = comoLido(m_rotulo->sizeHint()), minima = comoLido(m_rotulo->minimumSizeHint());

@@ -54,6 +54,7 @@ TEST(SuporteRotulo, OLugarDoRotuloEOQueDispensaDeLeiaute) {
     bool antesDeMostrar;  // the change made while the windows are hidden
     std::function<void(QLabel*)> mudar;
     bool semLeiaute;  // the held window is not laid out again
+    const char* antes = nullptr;  // the label's text before the windows show
   } casos[] = {
       {"another text of the same sizes", QSizePolicy::Preferred, false,
        [](QLabel* l) { l->setText(QStringLiteral("5,00")); }, true},
@@ -61,6 +62,14 @@ TEST(SuporteRotulo, OLugarDoRotuloEOQueDispensaDeLeiaute) {
        [](QLabel* l) { l->setText(QStringLiteral("PRODUTO DE NOME LONGO 1 x 12,50")); }, true},
       {"a longer text, its width wanted", QSizePolicy::Preferred, false,
        [](QLabel* l) { l->setText(QStringLiteral("1.234.567,89")); }, false},
+      // Measured again when its line's width changed, not at every text.
+      // (wider than its column's share of the window: its width decides).
+      {"a narrower text, its width wanted", QSizePolicy::Preferred, false,
+       [](QLabel* l) { l->setText(QStringLiteral("1,00")); }, false, "1.234.567.890.123.456.789.012,34"},
+      {"a text ending in a blank, its width wanted", QSizePolicy::Preferred, false,
+       [](QLabel* l) { l->setText(QStringLiteral("1.234.567.890 ")); }, false, "1.234.567.890.123.456.789.012,34"},
+      {"a second line, its width wanted", QSizePolicy::Preferred, false,
+       [](QLabel* l) { l->setText(QStringLiteral("0,00\n0,00")); }, false},
       {"a second line", QSizePolicy::Ignored, false,
        [](QLabel* l) { l->setText(QStringLiteral("PRIMEIRA\nSEGUNDA\nTERCEIRA")); }, false},
       // A label whose width is ignored is measured again when its lines, its
@@ -93,6 +102,8 @@ TEST(SuporteRotulo, OLugarDoRotuloEOQueDispensaDeLeiaute) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     Janela segura(true, c.largura), solta(false, c.largura);
+    if (c.antes)
+      for (Janela* j : {&segura, &solta}) j->Rotulo->setText(QString::fromLatin1(c.antes));
     if (c.antesDeMostrar) c.mudar(segura.Rotulo), c.mudar(solta.Rotulo);
     segura.show();
     solta.show();
