@@ -102,7 +102,8 @@ void impressora(bool paf) {
 
 // The look-up the register must make of a code typed, bare, in one read:
 // a size/colour cell with that barcode of a product of the shop's company
-// (the database holds several), a reference barcode, and the products the
+// (the register runs with several companies allowed, and a database may hold
+// them), a reference barcode, and the products the
 // code can name (a scale label's keys, else the factory code and the product
 // code with up to four zeros in front), each with whether it has a grid (one
 // that has is sold by its cell, never as the bare product). The screen then
