@@ -489,13 +489,12 @@ struct ColunasNoCupom {
   // Each name compared in place, whatever its case: the rows' sixty names
   // are not copied in lower case at every item.
   explicit ColunasNoCupom(const TConsulta& q) {
-    const QStringList nomes = q.FieldNames();
     const std::pair<int*, QLatin1String> procuradas[] = {
         {&Codigo, QLatin1String("codigo")},   {&Tipo, QLatin1String("tipo")},   {&Imprimiu, QLatin1String("imprimiu")},
         {&Empresa, QLatin1String("empresa")}, {&Recno, QLatin1String("recno")}, {&Qtde, QLatin1String("qtde")}};
-    for (int i = 0; i < nomes.size(); ++i)
+    for (int i = 0; i < q.FieldCount(); ++i)
       for (const auto& [coluna, nome] : procuradas)
-        if (MesmoNomeSql(nomes[i], nome)) *coluna = i;
+        if (MesmoNomeSql(q.FieldInfo(i).Nome, nome)) *coluna = i;
   }
   bool Lidas() const { return Codigo >= 0 && Qtde >= 0; }
 };
