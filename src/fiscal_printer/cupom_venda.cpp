@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/banco.h"
 #include "shared/dados/configuracao.h"
@@ -391,7 +392,13 @@ TTelaDoCupom::TTelaDoCupom(const QString& modulo) {
   GrImpFiscal->TelaDoCupom = modulo;
 }
 
+TTelaDoCupom::TTelaDoCupom(const QString& modulo, double total) : TTelaDoCupom(modulo) {
+  m_totalAntes = TotalVenda;
+  TotalVenda = total;
+}
+
 TTelaDoCupom::~TTelaDoCupom() {
+  if (m_totalAntes) TotalVenda = *m_totalAntes;
   if (GrImpFiscal) GrImpFiscal->TelaDoCupom = m_antes;
 }
 

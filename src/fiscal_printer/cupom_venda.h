@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "fiscal_printer/dados/fechamento_pendente.h"
 #include "fiscal_printer/regras/vida_cupom.h"
@@ -88,16 +89,20 @@ QString RecusaDasFormas(const QStringList& formas);
 
 // The screen `modulo` ("Lume Negro", "Melvora", "Oficina") printing its
 // coupon while the object lives (TGrImpFiscal::TelaDoCupom), the previous
-// one back afterwards.
+// one back afterwards. Given the bill being closed, that is the coupon's
+// `TotalVenda` meanwhile: the drivers send cash with change after the other
+// forms by it.
 class TTelaDoCupom {
 public:
   explicit TTelaDoCupom(const QString& modulo);
+  TTelaDoCupom(const QString& modulo, double total);
   ~TTelaDoCupom();
   TTelaDoCupom(const TTelaDoCupom&) = delete;
   TTelaDoCupom& operator=(const TTelaDoCupom&) = delete;
 
 private:
   QString m_antes;
+  std::optional<double> m_totalAntes;
 };
 
 // A payment's rows as the form (its description) and the amount.

@@ -347,9 +347,9 @@ TEST_F(DeliverySalao, CancelarItemEPedido) {
   EXPECT_TRUE(Roteiro.Mostrou("ANA, não existe pedido para ser cancelado !!!"));
 }
 
-// Five delivery orders in a row, each made in the delivery window and paid
-// by keys on the fiscal printer: cash, cash with change, card, cash and
-// card, and a discount of 10 %. Every coupon of the journal equals the sale
+// Delivery orders in a row, each made in the delivery window and paid by
+// keys on the fiscal printer: cash, cash with change, card, cash and card,
+// a discount of 10 %, and cash above the bill with a card. Every coupon of the journal equals the sale
 // stored, to the centavo, and no table is touched.
 TEST_F(DeliverySalao, CincoPedidosCadaCupomIgualASuaVenda) {
   TGrImpFiscal camada;
@@ -364,6 +364,7 @@ TEST_F(DeliverySalao, CincoPedidosCadaCupomIgualASuaVenda) {
       {"dinheiro", 1, "45,00", "", ""},          {"dinheiro com troco", 1, "50,00", "", ""},
       {"cartão", 2, "0,00", "90,00", ""},        {"dinheiro e cartão", 2, "40,00", "50,00", ""},
       {"desconto de 10 %", 2, "81,00", "", "10"},
+      {"dinheiro acima da conta e cartão", 1, "50,00", "5,00", ""},
   };
   int cupons = 0;
   for (const auto& p : pedidos) {
@@ -380,6 +381,8 @@ TEST_F(DeliverySalao, CincoPedidosCadaCupomIgualASuaVenda) {
   const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
   EXPECT_EQ(jornal[1].Troco, 500);
   EXPECT_EQ(jornal[4].Desconto, 900);
+  EXPECT_EQ(jornal[5].Pagamentos, (QList<QPair<QString, qint64>>{{"Cartao", 500}, {"DINHEIRO", 5000}}));
+  EXPECT_EQ(jornal[5].Troco, 1000);
   EXPECT_EQ(Mesas(), mesas);
 }
 

@@ -459,10 +459,10 @@ TEST_F(EfetivarSalao, TicketsEIngressos) {
   Fiscal02.clear();
 }
 
-// Five bills in a row on the fiscal printer, each paid as a cashier pays
-// them: cash, cash with change (0,85 kg at 59,90, which the printer set to
-// cut takes as 50,91, the amount stored), card, cash and card, and a
-// discount on the bill. Every coupon of the journal equals the sale
+// Bills in a row on the fiscal printer, each paid as a cashier pays them:
+// cash, cash with change (0,85 kg at 59,90, which the printer set to cut
+// takes as 50,91, the amount stored), card, cash and card, a discount on
+// the bill, and cash above the bill with a card. Every coupon of the journal equals the sale
 // stored, to the centavo, the discount a line of its own.
 TEST_F(EfetivarSalao, CincoContasCadaCupomIgualASuaVenda) {
   TGrImpFiscal camada;
@@ -524,14 +524,23 @@ TEST_F(EfetivarSalao, CincoContasCadaCupomIgualASuaVenda) {
   F2(r);
   conferir(n);
   EXPECT_EQ(CuponsDoJornal(ecf.Fita()).last().Desconto, 1000);
+  // Cash above the bill and a card, at 1024x768: the change shown is the
+  // change printed, the card taken before the cash.
+  r = Mesa("010", {"10"}, false, {1024, 768});
+  n = Venda("010");
+  PagarEConferirCupom(r, ecf, n, int(CuponsDoJornal(ecf.Fita()).size()) + 1, "120,00", "30,00", "");
+  EXPECT_EQ(CuponsDoJornal(ecf.Fita()).last().Troco, 5000);
+  EXPECT_EQ(CuponsDoJornal(ecf.Fita()).last().Pagamentos,
+            (QList<QPair<QString, qint64>>{{"Cartao", 3000}, {"DINHEIRO", 12000}}));
   DesligarFiscal();
-  EXPECT_EQ(ecf.Ccf(), cupons + 5) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Ccf(), cupons + 6) << Roteiro.Textos().toStdString();
   EXPECT_FALSE(ecf.CupomAberto());
-  EXPECT_EQ(V("select count(*) from mesas where mesa in ('005','006','007','008','009') and situacao='L'"), "5");
+  EXPECT_EQ(V("select count(*) from mesas where mesa in ('005','006','007','008','009','010') and situacao='L'"), "6");
 }
 
-// The counter's five sales in a row on its table "BLC", by keys: cash,
-// cash with change, card, cash and card, and a discount. Every coupon of
+// The counter's sales in a row on its table "BLC", by keys: cash, cash
+// with change, card, cash and card, a discount, and cash above the bill
+// with a card. Every coupon of
 // the journal equals the sale stored, to the centavo, and the counter's
 // table is free after each.
 TEST_F(EfetivarSalao, BalcaoCincoVendasCadaCupomIgualASuaVenda) {
@@ -544,6 +553,7 @@ TEST_F(EfetivarSalao, BalcaoCincoVendasCadaCupomIgualASuaVenda) {
       {"dinheiro", "3", "36,00", "", ""},          {"dinheiro com troco", "2", "30,00", "", ""},
       {"cartão", "1", "0,00", "12,00", ""},        {"dinheiro e cartão", "4", "20,00", "28,00", ""},
       {"desconto de 10 %", "5", "54,00", "", "10"},
+      {"dinheiro acima da conta e cartão", "1", "20,00", "2,00", ""},
   };
   int cupons = 0;
   for (const auto& venda : vendas) {
@@ -559,6 +569,10 @@ TEST_F(EfetivarSalao, BalcaoCincoVendasCadaCupomIgualASuaVenda) {
   const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
   EXPECT_EQ(jornal[1].Troco, 600);
   EXPECT_EQ(jornal[4].Desconto, 600);
+  // 20,00 in cash and 2,00 by card on 12,00: the card first, the change of
+  // 10,00 out of the cash.
+  EXPECT_EQ(jornal[5].Pagamentos, (QList<QPair<QString, qint64>>{{"Cartao", 200}, {"DINHEIRO", 2000}}));
+  EXPECT_EQ(jornal[5].Troco, 1000);
 }
 
 // A form refused at a table: VISA refused before the coupon opens, the

@@ -499,9 +499,10 @@ TEST_F(FastFoodSalao, ComBalcaoAoLadoVendeSegundaETerceira) {
   SairDaEdicaoFiscal();
 }
 
-// Five fast-food orders in a row on the fiscal printer, each paid by keys:
-// cash, cash with change (0,85 kg at 59,90, 50,91 as the printer set to
-// cut takes it), card, cash and card, and a discount on the order. Every
+// Fast-food orders in a row on the fiscal printer, each paid by keys: cash,
+// cash with change (0,85 kg at 59,90, 50,91 as the printer set to cut
+// takes it), card, cash and card, a discount on the order, and cash above
+// the bill with a card. Every
 // coupon of the journal equals the sale stored, to the centavo.
 TEST_F(FastFoodSalao, CincoPedidosCadaCupomIgualASuaVenda) {
   Produto("10", "X-BURGUER", 32.5, "grupo='LANCHES',imfast=1");
@@ -520,20 +521,28 @@ TEST_F(FastFoodSalao, CincoPedidosCadaCupomIgualASuaVenda) {
       {"cartão", "10", 32.5, "2", "0,00", "65,00", ""},
       {"dinheiro e cartão", "10", 32.5, "1", "10,00", "22,50", ""},
       {"desconto", "10", 32.5, "2", "60,00", "", "5,00"},
+      {"dinheiro acima da conta e cartão", "10", 32.5, "1", "40,00", "2,50", ""},
   };
   int cupons = 0;
   for (const auto& pedido : pedidos) {
     SCOPED_TRACE(pedido.nome);
+    Trocos.clear();
     Lancar(r, pedido.codigo, pedido.preco, pedido.qtde);
     TeclaTeste(QApplication::focusWidget(), Qt::Key_F5);
     ASSERT_TRUE(r->PnFastPagar->isVisible()) << Roteiro.Textos().toStdString();
     if (*pedido.desconto) r->DbFastDesconto->setText(pedido.desconto);
+    r->Valor[1]->setFocus();
     r->Valor[1]->setText(pedido.dinheiro);
     if (*pedido.cartao) {
+      // The card after the cash, as the cashier types them: leaving the
+      // cash gives the second amount what the cash leaves, the card is
+      // typed over it.
+      r->FastForma[2]->setFocus();
       r->FastForma[2]->setCurrentIndex(r->FastForma[2]->findText("CARTAO"));
+      r->Valor[2]->setFocus();
       r->Valor[2]->setText(pedido.cartao);
     }
-    TeclaTeste(r->Valor[1], Qt::Key_F2);
+    TeclaTeste(QApplication::focusWidget(), Qt::Key_F2);
     ++cupons;
     const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
     ASSERT_EQ(jornal.size(), cupons) << Roteiro.Textos().toStdString();
@@ -541,11 +550,17 @@ TEST_F(FastFoodSalao, CincoPedidosCadaCupomIgualASuaVenda) {
     ConferirCupomComVenda(jornal.last(), VendaGuardada([this](const QString& q) { return V(q); }, n));
     EXPECT_EQ(V("select cupomfiscal from venda where numero='" + n + "'").toInt(), jornal.last().Coo);
     EXPECT_FALSE(ecf.CupomAberto());
+    // The change shown is the change printed.
+    EXPECT_EQ(Trocos.value(0, QStringLiteral("R$ 0,00")), "R$ " + TextoCentavosEcf(jornal.last().Troco));
   }
   Desligar();
   const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
   EXPECT_EQ(jornal[1].Itens.value(0).Total, 5091);
   EXPECT_EQ(jornal[4].Desconto, 500);
+  // 40,00 in cash and 2,50 by card on 32,50: the card first, the change of
+  // 10,00 out of the cash.
+  EXPECT_EQ(jornal[5].Pagamentos, (QList<QPair<QString, qint64>>{{"Cartao", 250}, {"DINHEIRO", 4000}}));
+  EXPECT_EQ(jornal[5].Troco, 1000);
 }
 
 // The printer refusing the card after it took the cash: the cashier keeps

@@ -86,7 +86,8 @@ class TesteSalao : public TesteMelvora {
   // The payment panel open on the sale `n`: a discount of `desconto` %
   // when one is given, `dinheiro` in cash and `cartao` by card, F2 (and F2
   // again after the change shown). The journal then holds `cupons` coupons,
-  // its last equal to the sale stored, and none is left open.
+  // its last equal to the sale stored with the change the panel showed, and
+  // none is left open.
   void PagarEConferirCupom(TRestaurante* r, TEcfEmulada& ecf, const QString& n, int cupons, const char* dinheiro,
                            const char* cartao, const char* desconto) {
     if (*desconto) {
@@ -98,10 +99,12 @@ class TesteSalao : public TesteMelvora {
     Valor(r, 1, QString::fromUtf8(dinheiro));
     if (*cartao) Valor(r, 2, QString::fromUtf8(cartao), "CARTAO");
     F2(r);
+    const QString troco = r->LbTroco->isVisible() ? r->LbTroco->text() : QStringLiteral("Troco R$ 0,00");
     if (r->PnForma->isVisible()) F2(r);
     const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
     ASSERT_EQ(jornal.size(), cupons) << Roteiro.Textos().toStdString();
     ConferirCupomComVenda(jornal.last(), VendaGuardada([this](const QString& q) { return V(q); }, n));
+    EXPECT_EQ("Troco R$ " + TextoCentavosEcf(jornal.last().Troco), troco) << Roteiro.Textos().toStdString();
     EXPECT_FALSE(ecf.CupomAberto());
   }
   // A payment at a screen of the hall whose panel `nova` brings up on a new

@@ -3,6 +3,7 @@
 // every return code and status byte.
 #include <QHash>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/pagamentos_cupom.h"
 #include "fiscal_printer/regras/codigos_ecf.h"
+#include "fiscal_printer/regras/ordem_pagamentos.h"
 #include "platform/banco.h"
 #include "schema/carga_configuracao.h"
 #include "shared/mensagem.h"
@@ -350,19 +352,22 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
       int Linha;
     };
     QList<TPagamentoCupom> lista;
+    const auto centavos = [](double v) { return qint64(std::llround(v * 100)); };
     if (!sqlPagamentos.isEmpty()) {
       for (const auto& [nome, v] : pagamentosDaConsulta(1000)) lista << TPagamentoCupom{nome, v, 0};
     } else if (quanto(1) + quanto(2) + quanto(3) + quanto(4) > 0) {
       if (ValorTroca > 0) lista << TPagamentoCupom{formaTroca, ValorTroca, -1};
-      if (quanto(1) > TotalVenda && quanto(2) > 0 && TotalVenda > 0 && !formas[1].isEmpty()) {
-        // Cash with change and a second form: the other forms first.
-        for (int k = 2; k <= 12; ++k)
-          if (quanto(k) > 0 && !formas[k - 1].isEmpty()) lista << TPagamentoCupom{formas[k - 1], quanto(k), k <= 6 ? k : 0};
-        lista << TPagamentoCupom{formas[0], quanto(1), 1};
-      } else {
-        if (quanto(1) > 0) lista << TPagamentoCupom{formas[0], quanto(1), 1};
-        for (int k = 2; k <= 12; ++k)
-          if (quanto(k) > 0) lista << TPagamentoCupom{formas[k - 1], quanto(k), k};
+      // Cash with change beside other forms: the form the change comes out
+      // of goes last, so that the printer takes every form and prints the
+      // change the panel showed.
+      QList<qint64> valores;
+      for (int k = 1; k <= 12; ++k) valores << centavos(quanto(k));
+      const QList<int> ordem =
+          OrdemPagamentos::Ordem(valores, TotalVenda > 0 ? centavos(TotalVenda - qMax(0.0, ValorTroca)) : 0);
+      const bool trocada = !std::is_sorted(ordem.cbegin(), ordem.cend());
+      for (const int i : ordem) {
+        const int k = i + 1;
+        lista << TPagamentoCupom{formas[i], quanto(k), !trocada || k <= 6 ? k : 0};
       }
     } else {
       lista << TPagamentoCupom{formaTroca, TotalVenda, -1};
@@ -370,7 +375,6 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
         if (quanto(k) > 0) lista << TPagamentoCupom{formas[k - 1], quanto(k), 0};
     }
     const auto chave = [](const QString& forma) { return forma.left(16).trimmed().toLower(); };
-    const auto centavos = [](double v) { return qint64(std::llround(v * 100)); };
     QHash<QString, qint64> recebido, pedido;
     for (const auto& [forma, c] : emCurso.Recebido) recebido[chave(forma)] += c;
     for (const TPagamentoCupom& pg : lista) pedido[chave(pg.Forma)] += centavos(pg.Valor);

@@ -392,7 +392,7 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
     // The printer layer takes form 1 first.
     const QStringList formas = codigos.mid(1);
     try {
-      const CupomVenda::TTelaDoCupom tela(QStringLiteral("Melvora"));
+      const CupomVenda::TTelaDoCupom tela(QStringLiteral("Melvora"), bill);
       if (continuar)
         GrImpFiscal->FecharCupom(numero, QString(), QString(), formas, QStringLiteral("venda"), DbMesa, QString(),
                                  QString(), QString());

@@ -616,7 +616,7 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
     if (p.VersaoEspecial.Text == QLatin1String("PAF")) Fiscal01 = RodapePafFast(*GrImpFiscal);
     Fiscal04 = ObservacaoCupomFiscal = QStringLiteral("  Senha = ") + senha;
     try {
-      const CupomVenda::TTelaDoCupom tela(QStringLiteral("Melvora"));
+      const CupomVenda::TTelaDoCupom tela(QStringLiteral("Melvora"), devido);
       if (continuar)
         GrImpFiscal->FecharCupom(numero, QString(), QString(), codigos, QStringLiteral("venda"), ListProduto,
                                  QString(), QString(), QString());
