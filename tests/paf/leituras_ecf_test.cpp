@@ -367,6 +367,40 @@ TEST_F(LeiturasEcf, ArquivoMfdPorDataEPorCoo) {
   EXPECT_EQ(FalhasEad(PastaTxt() + NomeArquivoMfdPaf), QStringList{});
   EXPECT_EQ(DetalheLog("Memoria Fiscal por Redução"), "Relatório de Memória Fiscal de 000001 até 000050");
 
+  // The dates typed by keys, as a clerk types them: the year whole or in
+  // two digits, the same file of the same period; a period that ends
+  // before it starts is refused, the form open on its end.
+  const struct {
+    const char *inicio, *fim;
+    bool gerado;
+  } casos[] = {{"01022024", "29022024", true}, {"010224", "290224", true}, {"29022024", "01022024", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.inicio) + "-" + c.fim);
+    QFile::remove(Raiz() + NumeroFabricacaoEcf + "_01022024_29022024.TXT");
+    NomeArquivoMfdPaf.clear();
+    Roteiro.Limpar();
+    TMenuPafArqMFD d;
+    d.Relogio = f.Relogio;
+    Ativar(&d);
+    for (QLineEdit* e : {d.InicioMFD, d.FimMFD}) {
+      e->setFocus();
+      Tecla(Qt::Key_Home);
+      Digitar(QString::fromLatin1(e == d.InicioMFD ? c.inicio : c.fim));
+    }
+    Roteiro.Responder("SIM");
+    d.BtnMFDsiga->click();
+    EXPECT_EQ(QFile::exists(Raiz() + NumeroFabricacaoEcf + "_01022024_29022024.TXT"), c.gerado);
+    EXPECT_EQ(Roteiro.Mostrou("Ocorreu um erro"), false) << Roteiro.Textos().toStdString();
+    if (c.gerado) {
+      EXPECT_EQ(FalhasEad(PastaTxt() + NomeArquivoMfdPaf), QStringList{});
+      EXPECT_FALSE(d.isVisible());
+    } else {
+      EXPECT_TRUE(Roteiro.Mostrou("ANA, a data Fim é anterior à data Início")) << Roteiro.Textos().toStdString();
+      EXPECT_TRUE(NomeArquivoMfdPaf.isEmpty());
+      EXPECT_TRUE(d.isVisible());
+    }
+  }
+
   // Daruma FS345 (brand "26") produces nothing.
   PrepararPaf("Daruma FS345");
   TMenuPafArqMFD h;
@@ -397,6 +431,35 @@ TEST_F(LeiturasEcf, EspelhoRecusaOsModelosSemMfd) {
                                                                                      << Roteiro.Textos().toStdString();
     EXPECT_TRUE(f.isVisible()) << modelo;
   }
+}
+
+// The mirror's dates keep their two-digit year: typed with it, or with the
+// whole year as a clerk types the date elsewhere, the field holds the same
+// day, never the year cut to its century ("01/01/20" for 2027).
+TEST_F(LeiturasEcf, EspelhoComAnoDeDoisOuQuatroDigitos) {
+  PrepararPaf("Bematech - MP2100 TH FI");
+  TMenuPafEspelhoMFD f;
+  Ativar(&f);
+  const struct {
+    const char* digitado;
+    const char* campo;
+  } casos[] = {
+      {"01012027", "01/01/27"}, {"010127", "01/01/27"}, {"31121999", "31/12/99"},
+      {"15032020", "15/03/20"}, {"150320", "15/03/20"},  {"0101274", "01/01/27"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.digitado);
+    f.edtDataInicioEspMFD->setFocus();
+    Tecla(Qt::Key_Home);
+    Digitar(QString::fromLatin1(c.digitado));
+    EXPECT_EQ(f.edtDataInicioEspMFD->text(), QString::fromLatin1(c.campo));
+  }
+  // Typed over: Home, the day again, the year whole.
+  Tecla(Qt::Key_Home);
+  Digitar("0202");
+  EXPECT_EQ(f.edtDataInicioEspMFD->text(), "02/02/27");
+  Digitar("2028");
+  EXPECT_EQ(f.edtDataInicioEspMFD->text(), "02/02/28");
 }
 
 TEST_F(LeiturasEcf, EspelhoBematechEDarumaPorCoo) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "fiscal_printer/emulador/dll1efc3.h"
 #include "fiscal_printer/emulador/dll32phi.h"
@@ -241,6 +242,57 @@ TEST_F(MenuFiscal, TecladoDeVoltaAoMenuDepoisDoFormulario) {
     EXPECT_EQ(NomeFocado(), c.botao);
   }
   EXPECT_EQ(FalhasArquivo(ArquivoMovimento()), QStringList{}) << Roteiro.Textos().toStdString();
+}
+
+// The menu stays on top (as the register under it does): the forms its
+// module entries open, with no parent of their own, stand over it in the
+// window manager's upper layer, modal, with the keys, and give the keys
+// back to the menu when they close.
+TEST_F(MenuFiscal, FormulariosDasEntradasSobreOMenu) {
+  PrepararPaf("Bematech - MP4000 TH FI");
+  QMap<QString, std::function<bool(const QStringList&)>> entradas;
+  RegistrarModuloPaf([&](const QString& e, std::function<bool(const QStringList&)> f) { entradas[e] = std::move(f); });
+  auto m = Menu();
+  ASSERT_TRUE(m->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  const struct {
+    const char* entrada;
+    const char* argumento;
+    const char* titulo;
+  } casos[] = {
+      {"TMenuPafMemoriaFiscal.ShowModal", "LMFC", "Relatório da Memória Fiscal"},
+      {"TMenuPafMemoriaFiscal.ShowModal", "LMFS", "Relatório da Memória Fiscal"},
+      {"TMenuPafEspelhoMFD.ShowModal", "", "Espelho da MFD"},
+      {"TMenuPafArqMFD.ShowModal", "", "Rel. Arq MFD"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.entrada) + " " + c.argumento);
+    Ativar(m.get());
+    ASSERT_TRUE(entradas.contains(c.entrada));
+    bool visto = false;
+    int tentativas = 0;
+    std::function<void()> olhar = [&] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!d) {
+        if (++tentativas < 200) QTimer::singleShot(0, olhar);
+        return;
+      }
+      visto = true;
+      EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.titulo));
+      EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
+      ASSERT_NE(d->windowHandle(), nullptr);
+      EXPECT_EQ(d->windowHandle()->transientParent(), m->windowHandle());
+      EXPECT_TRUE(d->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+      Ativar(d);
+      EXPECT_EQ(QApplication::activeWindow(), d);
+      Tecla(Qt::Key_Escape);
+      if (d->isVisible()) d->close();
+    };
+    QTimer::singleShot(0, olhar);
+    entradas[c.entrada](c.argumento[0] ? QStringList{c.argumento} : QStringList{});
+    EXPECT_TRUE(visto);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), m.get());
+  }
 }
 
 // The keyboard road: from the menu to the movement file and back out, on

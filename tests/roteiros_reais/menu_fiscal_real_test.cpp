@@ -36,9 +36,16 @@ protected:
     for (int i = 0; i < descidas; ++i) Teclas(QStringLiteral("Down"));
     Teclas(QStringLiteral("Return"));
   }
+  // A form of the menu (or its question) is the active window and lies
+  // over the register and the menu, which stay on top: nothing covers it.
+  void NaFrente(const QString& titulo) {
+    ASSERT_TRUE(JanelaAtiva(titulo));
+    ASSERT_TRUE(NadaPorCima(titulo));
+  }
   // "Responda-me": "Sim".
   void Sim() {
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    NaFrente(QStringLiteral("Responda-me"));
+    ASSERT_FALSE(HasFatalFailure());
     Teclas(QStringLiteral("Alt+S"));
   }
   // The file told ("Sucesso", Enter), back on `volta`: the one file written
@@ -90,7 +97,8 @@ protected:
   // (`formato`), Enter on its button.
   void ItemDoDia(const QString& titulo, const QDate& d, const QString& formato = QStringLiteral("ddMMyyyy")) {
     Item(1);
-    ASSERT_TRUE(JanelaAtiva(titulo));
+    NaFrente(titulo);
+    ASSERT_FALSE(HasFatalFailure());
     Dia(d, formato);
     Teclas(QStringLiteral("Return"));
   }
@@ -152,7 +160,8 @@ TEST_F(MenuFiscalReal, CadaItemComOSeuArquivo) {
   Passo(QStringLiteral("lmfc"));
   auto antes = ArquivosTxt();
   Item(1);
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Relatório da Memória Fiscal")));
+  NaFrente(QStringLiteral("Relatório da Memória Fiscal"));
+  ASSERT_FALSE(HasFatalFailure());
   Teclas(QStringLiteral("Return"));
   Teclas(QStringLiteral("Return"));
   Teclas(QStringLiteral("Tab"));
@@ -174,7 +183,8 @@ TEST_F(MenuFiscalReal, CadaItemComOSeuArquivo) {
   Passo(QStringLiteral("lmfs"));
   antes = ArquivosTxt();
   Item(1);
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Relatório da Memória Fiscal")));
+  NaFrente(QStringLiteral("Relatório da Memória Fiscal"));
+  ASSERT_FALSE(HasFatalFailure());
   Teclas(QStringLiteral("Return"));
   Teclas(QStringLiteral("Return"));
   Teclas(QStringLiteral("space"));
@@ -185,10 +195,11 @@ TEST_F(MenuFiscalReal, CadaItemComOSeuArquivo) {
   nome = Gerado(antes, QStringLiteral("LMFS.txt"), QStringLiteral("Menu Fiscal"));
   EXPECT_FALSE(TiposAssinados(nome).isEmpty());
 
-  // "Espelho MFD" of the day (two-digit years).
+  // "Espelho MFD" of the day: its dates keep a two-digit year, the year
+  // typed whole as in every other date.
   Passo(QStringLiteral("espelho mfd"));
   antes = ArquivosTxt();
-  ItemDoDia(QStringLiteral("Espelho da MFD"), hoje, QStringLiteral("ddMMyy"));
+  ItemDoDia(QStringLiteral("Espelho da MFD"), hoje);
   ASSERT_FALSE(HasFatalFailure());
   Sim();
   ASSERT_FALSE(HasFatalFailure());
@@ -233,7 +244,8 @@ TEST_F(MenuFiscalReal, CadaItemComOSeuArquivo) {
   Passo(QStringLiteral("estoque"));
   antes = ArquivosTxt();
   Item(1);
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Estoque")));
+  NaFrente(QStringLiteral("Estoque"));
+  ASSERT_FALSE(HasFatalFailure());
   Teclas(QStringLiteral("Return"));
   Sim();
   ASSERT_FALSE(HasFatalFailure());
@@ -263,7 +275,8 @@ TEST_F(MenuFiscalReal, CadaItemComOSeuArquivo) {
   Passo(QStringLiteral("dav emitidos"));
   antes = ArquivosTxt();
   Item(1);
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Rel. Gerencial de DAV Emitidos")));
+  NaFrente(QStringLiteral("Rel. Gerencial de DAV Emitidos"));
+  ASSERT_FALSE(HasFatalFailure());
   Dia(hoje);
   Teclas(QStringLiteral("space"));
   Teclas(QStringLiteral("Return"));
@@ -278,7 +291,8 @@ TEST_F(MenuFiscalReal, CadaItemComOSeuArquivo) {
   Passo(QStringLiteral("movimento por ecf"));
   antes = ArquivosTxt();
   Item(1);
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Movimento por ECF")));
+  NaFrente(QStringLiteral("Movimento por ECF"));
+  ASSERT_FALSE(HasFatalFailure());
   for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Return"));
   nome = Gerado(antes, QStringLiteral("*.txt"), QStringLiteral("Menu Fiscal"));
   registros = Registros(nome);

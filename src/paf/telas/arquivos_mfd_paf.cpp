@@ -89,11 +89,18 @@ void TMenuPafArqMFD::BtnMFDsigaClick() {
     close();
     return;
   }
-  QDate d;
-  if (!LerDataPaf(InicioMFD, QStringLiteral("a data Início da Memória Fiscal"), d) ||
-      !LerDataPaf(FimMFD, QStringLiteral("a data Fim da Memória Fiscal"), d))
+  QDate de, ate;
+  if (!LerDataPaf(InicioMFD, QStringLiteral("a data Início da Memória Fiscal"), de) ||
+      !LerDataPaf(FimMFD, QStringLiteral("a data Fim da Memória Fiscal"), ate))
     return;
-  const QString inicio = InicioMFD->text(), fim = FimMFD->text();
+  if (ate < de) {
+    AvisarPaf(AtalhosHub::apelido() + QStringLiteral(", a data Fim é anterior à data Início, por favor Verifique."));
+    FimMFD->setFocus();
+    return;
+  }
+  // The printer's library is given the dates as read, the year whole: the
+  // text as typed ("01/12/26", blanks of the mask) is no date to it.
+  const QString inicio = de.toString(QStringLiteral("dd/MM/yyyy")), fim = ate.toString(QStringLiteral("dd/MM/yyyy"));
   if (FormProceda)
     FormProceda->RegistraLog(QStringLiteral("Arq.MFD"), QStringLiteral("Arquivo MFD por data de ") + inicio +
                                                             QStringLiteral(" até ") + fim + QLatin1Char(' ') +
@@ -177,7 +184,7 @@ TMenuPafEspelhoMFD::TMenuPafEspelhoMFD(QWidget* parent)
   edtDataInicioEspMFD = s.DataInicio;
   edtDataFimEspMFD = s.DataFim;
   // Dates with a two-digit year here.
-  for (QLineEdit* e : {edtDataInicioEspMFD, edtDataFimEspMFD}) e->setInputMask(QStringLiteral("99/99/99"));
+  for (QLineEdit* e : {edtDataInicioEspMFD, edtDataFimEspMFD}) anoDeDoisDigitos(e);
   EspelhoMfdSiga = s.SigaData;
   edtReducaoInicioEspMfd = s.CooInicio;
   edtReducaoFimEspMfd = s.CooFim;

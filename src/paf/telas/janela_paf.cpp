@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_validacao.h"
 
@@ -25,6 +26,12 @@ TJanelaPaf::TJanelaPaf(const QString& nome, const QString& titulo, QWidget* pare
   lblAndamento->hide();
   Grade->addWidget(lblAndamento, 20, 0, 1, 4);
   TFormProceda::TipoVideo(this);
+}
+
+int TJanelaPaf::exec() {
+  setResult(0);
+  ExecutarJanelaModal(this);
+  return result();
 }
 
 TJanelaPaf::TPeriodoPaf TJanelaPaf::adicionarPeriodo(int linha, const QString& nomeInicio, const QString& nomeFim,
@@ -55,6 +62,19 @@ TJanelaPaf::TPeriodoPaf TJanelaPaf::adicionarPeriodo(int linha, const QString& n
   return p;
 }
 
+namespace {
+// The digits typed into the year of a two-digit-year date since the cursor
+// came to it.
+constexpr char kAnoDigitado[] = "anoDigitadoPaf";
+constexpr int kInicioAno = 6;  // "dd/MM/" before it
+}  // namespace
+
+void TJanelaPaf::anoDeDoisDigitos(QLineEdit* edit) {
+  edit->setInputMask(QStringLiteral("99/99/99"));
+  edit->installEventFilter(this);
+  m_anosCurtos << edit;
+}
+
 QPushButton* TJanelaPaf::botao(const QString& nome, const QString& legenda, const QString& glyph) {
   auto* b = new QPushButton(legenda, this);
   b->setObjectName(nome);
@@ -71,6 +91,28 @@ void TJanelaPaf::andamento(const QString& texto) {
 }
 
 bool TJanelaPaf::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress)
+    for (QLineEdit* e : m_anosCurtos) {
+      if (objeto != e) continue;
+      const auto* tecla = static_cast<QKeyEvent*>(evento);
+      const QString texto = tecla->text();
+      const bool digito = texto.size() == 1 && texto.at(0).isDigit() && !(tecla->modifiers() & ~Qt::KeypadModifier);
+      if (!digito || e->hasSelectedText() || e->cursorPosition() < kInicioAno) {
+        e->setProperty(kAnoDigitado, QVariant());
+        break;
+      }
+      const QString ano = (e->cursorPosition() == kInicioAno ? QString() : e->property(kAnoDigitado).toString()) + texto;
+      e->setProperty(kAnoDigitado, ano);
+      // Past two digits, a year of this century or the last one, typed
+      // whole: held at its third digit, its last two at the fourth.
+      if (ano.size() < 3 || !(ano.startsWith(QLatin1String("19")) || ano.startsWith(QLatin1String("20")))) break;
+      if (ano.size() == 4) {
+        e->setText(e->text().left(kInicioAno) + ano.right(2));
+        e->setCursorPosition(e->text().size());
+        e->setProperty(kAnoDigitado, QVariant());
+      }
+      return true;
+    }
   if (evento->type() == QEvent::MouseButtonPress)
     for (const TPeriodoPaf& p : m_periodos)
       if (objeto == p.LbInicio || objeto == p.LbFim) {

@@ -20,6 +20,13 @@ public:
 
   QLabel* lblAndamento = nullptr;
 
+  // Every form of the fiscal menu is shown here, whoever opens it (the
+  // menu's own buttons, a module entry with no parent, the register's
+  // utilities): over the window that asked, modal to it, in the window
+  // manager's upper layer with it when it stays on top (the register and
+  // the menu do), with the keys, which go back to it afterwards.
+  int exec() override;
+
 protected:
   struct TPeriodoPaf {
     QLabel *LbInicio = nullptr, *LbFim = nullptr;
@@ -29,6 +36,10 @@ protected:
   TPeriodoPaf adicionarPeriodo(int linha, const QString& nomeInicio, const QString& nomeFim,
                                const QString& nomeLbInicio = QStringLiteral("LbInicioData"),
                                const QString& nomeLbFim = QStringLiteral("LbFimData"));
+  // A period's dates with a two-digit year (mask "99/99/99"). A year typed
+  // whole ("01012027") is taken as its last two digits, 27, not cut to
+  // its century, 20, as the bare mask would.
+  void anoDeDoisDigitos(QLineEdit* edit);
   // A button with the glyph "bmp/<glyph>.bmp" of the program folder.
   QPushButton* botao(const QString& nome, const QString& legenda, const QString& glyph);
   // The progress text, shown at once.
@@ -41,6 +52,7 @@ protected:
 
 private:
   QList<TPeriodoPaf> m_periodos;
+  QList<QLineEdit*> m_anosCurtos;
 };
 
 // The keys of the fiscal menu's forms: Esc closes, Enter presses the focused
