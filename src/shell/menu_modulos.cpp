@@ -718,7 +718,7 @@ void TMenuModulos::MenuErpChange(QListWidgetItem* item) {
       TFormProceda::FormAberto(registro, Qt::WindowNoState);
     } else {
       if (Variaveis) Variaveis->SistemaAtivo = QString::fromUtf8(l.sistema);
-      if (legenda == QLatin1String("Ótica")) Despacho.ConfiguraOtica();
+      if (legenda == QStringLiteral("Ótica")) Despacho.ConfiguraOtica();
       switch (l.fundo) {
         case Fundo::Padrao:
           fundoPadrao(anterior);

@@ -107,6 +107,11 @@ TEST_F(NfeCancelamentoTeste, ManterAVendaRenumeraParcelasEDanfeSegueOCv) {
       << Roteiro.Textos().toStdString();
   EXPECT_TRUE(Roteiro.Mostrou("Evento registrado e vinculado a NF-e"));
   EXPECT_TRUE(Roteiro.Mostrou("Cancelamento de nota fiscal realizada com sucesso !!!")) << Roteiro.Textos().toStdString();
+  // The authority's answer and the end, both told as the success they are:
+  // green, never in the red of a warning.
+  for (const MensagemMostrada& m : Roteiro.Mensagens())
+    if (m.Texto.contains("Evento registrado") || m.Texto.contains("realizada com sucesso"))
+      EXPECT_EQ(m.Cor, CorMensagem::Verde) << m.Texto.toStdString();
 
   const QString c = Valor("select numero from venda where tipo='C'");
   const QString r = Valor("select numero from venda where tipo='1'");

@@ -351,3 +351,44 @@ TEST_F(NfeCriacaoTeste, DpecSemRegistroNaoGuardaNada) {
 }
 
 }  // namespace
+
+namespace {
+
+// The authority down: the note stays pending with its reason, nothing
+// stamped on the movement. Back up, the note is sent again from its own
+// line of the list ("Gerar" on it, at the keys): the same number and key,
+// authorised, one row; the movement stamped.
+TEST_F(NfeCriacaoTeste, NotaPendenteComAAutoridadeForaEnviadaDeNovoNaVolta) {
+  Venda("VN000090");
+  NumerarDepoisDe(900);
+  TNotaFiscalEletronica* t = Pronta("VN000090");
+  TSefazEmulada::Comportamento fora;
+  fora.Fora = true;
+  sefazDosTestes().DefinirComportamento(QStringLiteral("SP.homologacao"), fora);
+  Roteiro.Responder("NAO");
+  t->btnCriarEnviarClick();
+  ASSERT_EQ(Valor("select autorizacao from danfe where numero='VN000090'"), "Pendente Autorização")
+      << Roteiro.Textos().toStdString();
+  const QString danfe = Valor("select danfe from danfe where numero='VN000090'");
+  EXPECT_EQ(Valor("select coalesce(emissao,'') from venda where numero='VN000090'"), "");
+
+  sefazDosTestes().DefinirComportamento(QStringLiteral("SP.homologacao"), {});
+  sefazDosTestes().LimparRequisicoes();
+  Roteiro.Limpar();
+  t->show();
+  t->activateWindow();
+  QApplication::processEvents();
+  t->DbgNFE->setFocus();
+  t->DbgNFE->selectRow(0);
+  TeclaTeste(t->DbgNFE, Qt::Key_G, QStringLiteral("g"), Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_GT(Requisicoes(), 0);
+  EXPECT_EQ(Valor("select concat(count(*),'|',autorizacao,'|',danfe,'|',notafiscal) from danfe where numero='VN000090'"),
+            "1|Autorizado|" + danfe + "|00000901")
+      << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Valor("select xmlx from danfe where numero='VN000090'").contains("<nfeProc"));
+  EXPECT_NE(Valor("select coalesce(emissao,'') from venda where numero='VN000090'"), "");
+  EXPECT_EQ(Valor("select NumNotaFiscalEletronica from contador"), "901");
+}
+
+}  // namespace

@@ -539,7 +539,13 @@ TEST_F(NfeResultadosTeste, ExportaDoisArquivosPorLinhaEExcluiComLiberacao) {
   t->ImExcluirClick();
   EXPECT_EQ(Valor("select count(*) from danfe"), "3");
   liberar = true;
-  t->ImExcluirClick();
+  // By the keys: Delete on the list.
+  t->show();
+  t->activateWindow();
+  QApplication::processEvents();
+  t->DbgNFE->setFocus();
+  TeclaTeste(t->DbgNFE, Qt::Key_Delete);
+  ASSERT_EQ(pedidos.size(), 2);
   EXPECT_EQ(pedidos.last(), "Excluir danfe|notaeletronicaexcluirdanfe|excluído danfe do movimento [E1 VN000050]|J");
   EXPECT_EQ(Valor("select count(*) from danfe where danfe='K50-nfe'"), "0");
   EXPECT_EQ(t->DbgNFE->rowCount(), 2);

@@ -245,17 +245,17 @@ public:
     m_vazio = false;
     m_captura = true;
     if (item == QLatin1String("Cadastro de Estoque")) cadastro(e, QStringLiteral("estoque"), QStringLiteral("Estoque"), true);
-    else if (item == QLatin1String("Produtos com Alterações Cadastrais"))
+    else if (item == QStringLiteral("Produtos com Alterações Cadastrais"))
       cadastro(e, QStringLiteral("precos"), QStringLiteral("Alteração de Preços"), false);
     else if (item == QLatin1String("Movimento do Frente de Caixa")) caixa(e);
     else if (item == QLatin1String("Cliente")) clientes(e);
     else if (item == QLatin1String("Fornecedor")) fornecedores(e);
     else if (item == QLatin1String("Movimento Financeiro")) financeiro(e);
     else if (item == QLatin1String("Log de Atividades")) log(e);
-    else if (item == QLatin1String("Ordem de Serviço e Orçamento"))
+    else if (item == QStringLiteral("Ordem de Serviço e Orçamento"))
       documentos(e, QStringLiteral("os"), QStringLiteral("osdet"), QStringLiteral(" Arquivo [Ordem de Serviço]"),
                  QStringLiteral(" Arquivo [Ordem de Serviço] ( Duração="));
-    else if (item == QLatin1String("Apuração de Caixa")) apuracao(e);
+    else if (item == QStringLiteral("Apuração de Caixa")) apuracao(e);
     else if (item == QLatin1String("Movimento de Estoque ( Entrada Interna + Compra )"))
       documentos(e, QStringLiteral("venda"), QStringLiteral("vendadet"),
                  QStringLiteral(" Arquivo [Entrada Interna e Compra]"),

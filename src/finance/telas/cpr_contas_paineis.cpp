@@ -558,7 +558,7 @@ bool TCprContas::fecharDistribuir(QObject* sender) {
     if (titulo.startsWith(QLatin1String("Ratiar"))) pergunta = QStringLiteral(", Deseja Abandonar o Rateio ?");
     else if (titulo.startsWith(QLatin1String("Distri")))
       pergunta = QStringLiteral(", Deseja Abandonar a Distribuição de Valores ?");
-    else if (titulo.startsWith(QLatin1String("Custód"))) pergunta = QStringLiteral(", Deseja Abandonar a Custódia ?");
+    else if (titulo.startsWith(QStringLiteral("Custód"))) pergunta = QStringLiteral(", Deseja Abandonar a Custódia ?");
     if (!pergunta.isEmpty() &&
         MostrarMensagem(apelido() + pergunta, QStringLiteral("Responda-me"), QStringLiteral("?"), 0,
                         CorMensagem::Amarelo) == QLatin1String("NAO"))
@@ -694,7 +694,7 @@ void TCprContas::CancelarDistribuirClick() {
   TPainelDistribuir& d = CprArquivos->Distr;
   if (!d.Editando) return;
   // A new row not yet saved goes; an edited one keeps what was typed until saved.
-  if (d.Status1 == QLatin1String("Inclusão")) CprArquivos->ArqDistrExcluir();
+  if (d.Status1 == QStringLiteral("Inclusão")) CprArquivos->ArqDistrExcluir();
   d.Editando = false;
   CprArquivos->CalculaRestanteDistribuir();
   preencherDistribuir();

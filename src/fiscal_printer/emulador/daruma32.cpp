@@ -360,9 +360,9 @@ int Daruma_FI_TipoUltimoDocumento(char* tipo) {
   QString t = QStringLiteral("CPF");
   for (auto l = fita.crbegin(); l != fita.crend(); ++l) {
     if (l->contains(QLatin1String("LEITURA X"))) t = QStringLiteral("LXX");
-    else if (l->contains(QLatin1String("REDUÇÃO Z")) || l->contains(QLatin1String("REDUCAO Z"))) t = QStringLiteral("LRZ");
-    else if (l->contains(QLatin1String("RELATÓRIO GERENCIAL")) || l->contains(QLatin1String("RELATORIO GERENCIAL"))) t = QStringLiteral("LRG");
-    else if (l->contains(QLatin1String("COMPROVANTE NÃO FISCAL VINCULADO")) || l->contains(QLatin1String("CCD"))) t = QStringLiteral("CNV");
+    else if (l->contains(QStringLiteral("REDUÇÃO Z")) || l->contains(QLatin1String("REDUCAO Z"))) t = QStringLiteral("LRZ");
+    else if (l->contains(QStringLiteral("RELATÓRIO GERENCIAL")) || l->contains(QLatin1String("RELATORIO GERENCIAL"))) t = QStringLiteral("LRG");
+    else if (l->contains(QStringLiteral("COMPROVANTE NÃO FISCAL VINCULADO")) || l->contains(QLatin1String("CCD"))) t = QStringLiteral("CNV");
     else continue;
     break;
   }

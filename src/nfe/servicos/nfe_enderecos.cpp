@@ -1,6 +1,7 @@
 #include "nfe/servicos/nfe_enderecos.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -172,7 +173,11 @@ const char* autoridadeDoEstado(int uf) {
 }
 
 struct TServidoresEndereco {
-  QString arquivo;
+  QString arquivo;  // set by DefinirArquivoServidores; empty: the usual places
+  // The file the hosts were read from, as it stood then.
+  QString lido;
+  QDateTime modificado;
+  qint64 tamanho = -1;
   std::optional<QHash<QString, QString>> hosts;
 };
 
@@ -181,28 +186,41 @@ TServidoresEndereco& servidoresEndereco() {
   return s;
 }
 
-QString hostEndereco(const QString& chave) {
+// The hosts as the file holds them now: read again whenever the file (or
+// which file) changed since the last read, so a host the shop moved, or
+// the emulated authority wrote, is followed without a restart, as the
+// file's own header promises.
+const QHash<QString, QString>& hostsEndereco() {
   TServidoresEndereco& s = servidoresEndereco();
-  if (!s.hosts) {
-    s.hosts.emplace();
-    // The shop's own file in the program folder (the one the emulated
-    // authority writes, or hosts a shop moved) before the one installed
-    // beside the executable.
-    QString arquivo = s.arquivo;
-    if (arquivo.isEmpty()) {
-      arquivo = QDir(PastaExecutavel()).filePath(QStringLiteral("nfe_servidores.ini"));
-      if (!QFileInfo::exists(arquivo)) arquivo = NotaUtil::PastaAplicacao() + QStringLiteral("nfe_servidores.ini");
-    }
-    QFile f(arquivo);
-    if (f.open(QIODevice::ReadOnly | QIODevice::Text))
-      for (const QByteArray& linha : f.readAll().split('\n')) {
-        const QString l = QString::fromLatin1(linha).trimmed();
-        const int igual = l.indexOf(QLatin1Char('='));
-        if (l.startsWith(QLatin1Char('#')) || l.startsWith(QLatin1Char(';')) || igual <= 0) continue;
-        s.hosts->insert(l.left(igual).trimmed(), l.mid(igual + 1).trimmed());
-      }
+  // The shop's own file in the program folder (the one the emulated
+  // authority writes, or hosts a shop moved) before the one installed
+  // beside the executable.
+  QString arquivo = s.arquivo;
+  if (arquivo.isEmpty()) {
+    arquivo = QDir(PastaExecutavel()).filePath(QStringLiteral("nfe_servidores.ini"));
+    if (!QFileInfo::exists(arquivo)) arquivo = NotaUtil::PastaAplicacao() + QStringLiteral("nfe_servidores.ini");
   }
-  const QString host = s.hosts->value(chave);
+  const QFileInfo info(arquivo);
+  const QDateTime modificado = info.exists() ? info.lastModified() : QDateTime();
+  const qint64 tamanho = info.exists() ? info.size() : -1;
+  if (s.hosts && s.lido == arquivo && s.modificado == modificado && s.tamanho == tamanho) return *s.hosts;
+  s.hosts.emplace();
+  s.lido = arquivo;
+  s.modificado = modificado;
+  s.tamanho = tamanho;
+  QFile f(arquivo);
+  if (f.open(QIODevice::ReadOnly | QIODevice::Text))
+    for (const QByteArray& linha : f.readAll().split('\n')) {
+      const QString l = QString::fromLatin1(linha).trimmed();
+      const int igual = l.indexOf(QLatin1Char('='));
+      if (l.startsWith(QLatin1Char('#')) || l.startsWith(QLatin1Char(';')) || igual <= 0) continue;
+      s.hosts->insert(l.left(igual).trimmed(), l.mid(igual + 1).trimmed());
+    }
+  return *s.hosts;
+}
+
+QString hostEndereco(const QString& chave) {
+  const QString host = hostsEndereco().value(chave);
   if (host.isEmpty()) throw EVnlNFeException(QStringLiteral("Servidor não configurado: ") + chave);
   return host;
 }
@@ -216,7 +234,7 @@ QString ambienteEndereco(bool producao) {
 QString NotaUtil::HostServidor(const QString& chave) { return hostEndereco(chave); }
 
 void NotaUtil::DefinirArquivoServidores(const QString& arquivo) {
-  servidoresEndereco() = TServidoresEndereco{arquivo, std::nullopt};
+  servidoresEndereco() = TServidoresEndereco{arquivo, {}, {}, -1, std::nullopt};
 }
 
 void NotaUtil::ObterURL(int uf, int ambiente, QString& url, TServicoNFe servico, int formaEmissao) {

@@ -34,7 +34,7 @@ namespace NotaUtil {
 
 // The hosts file read from now on (default: "nfe_servidores.ini" of the
 // program folder, else the one beside the executable); it is read again at
-// the next address asked.
+// the next address asked, and whenever the file changes after that.
 void DefinirArquivoServidores(const QString& arquivo);
 
 // The host of a key of the hosts file ("NFSE-SALVADOR.producao"). Raises

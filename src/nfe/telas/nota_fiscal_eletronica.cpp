@@ -847,6 +847,13 @@ void TNotaFiscalEletronica::keyPressEvent(QKeyEvent* evento) {
       SelecionarSaidaClick();
     return;
   }
+  // Delete on the list: "Excluir" on its selected note (every letter of the
+  // caption is another control's key).
+  if (evento->key() == Qt::Key_Delete && evento->modifiers() == Qt::NoModifier && focusWidget() == DbgNFE &&
+      ImExcluir->isVisible() && ImExcluir->isEnabled()) {
+    ImExcluirClick();
+    return;
+  }
   QDialog::keyPressEvent(evento);
 }
 

@@ -224,7 +224,10 @@ void TNotaFiscalEletronica::CancelarNotaFiscalNFE(const QString& numero, const Q
     return;
   MemoResp->setPlainText(ws->EnvioEvento.Resultado);
   MostrarRespostaXml(MemoResp, WBResposta);
-  MostrarMensagem(NfeOperacoes::MotivoDoEvento(cStat, xMotivo), QStringLiteral("Cancelamento"), QStringLiteral("OK"));
+  // The authority's answer in the colour of what it says: green for the
+  // cancellation registered, red for a refusal.
+  MostrarMensagem(NfeOperacoes::MotivoDoEvento(cStat, xMotivo), QStringLiteral("Cancelamento"), QStringLiteral("OK"), 0,
+                  cStat == 135 ? CorMensagem::Verde : CorMensagem::Vermelho);
   // A repeated event (573) of a note whose movement was not brought up to
   // date the first time: the note is cancelled at the authority, so the
   // update is completed now.

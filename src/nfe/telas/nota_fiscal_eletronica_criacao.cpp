@@ -126,7 +126,7 @@ void TNotaFiscalEletronica::criarEnviarNfe(QObject* remetente) {
       AtualizarListaDanfe();
     }
     const TLinhaListaNfe* sel = LinhaSelecionada();
-    const bool emitida = sel && sel->Linha.Autorizacao != QLatin1String("Pendente Autorização") &&
+    const bool emitida = sel && sel->Linha.Autorizacao != QStringLiteral("Pendente Autorização") &&
                          sel->Linha.Autorizacao != QLatin1String("DPEC");
     if (emitida && !envioComplementar) {
       reimprimirNfe(sel->Linha);

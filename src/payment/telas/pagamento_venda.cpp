@@ -1167,7 +1167,7 @@ bool TPagamentoVenda::EnviarParaContasClick() {
                     kAtencao, QStringLiteral("OK"));
     return false;
   }
-  if ((m_inclusao || Status[0]->text() == QLatin1String("Alteração")) && !GravarPagarClick()) return false;
+  if ((m_inclusao || Status[0]->text() == QStringLiteral("Alteração")) && !GravarPagarClick()) return false;
   if (m_linhas.empty()) return false;
 
   TContextoLancamento c;

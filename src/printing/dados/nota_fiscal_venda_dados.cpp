@@ -43,7 +43,7 @@ QString primeiroNfv(TConexao& c, const QString& sql, const QString& valor) {
 TDocumentoNota LerDocumentoNota(TConexao& rede, const QString& origem, const QString& numero, const QString& empresa) {
   TDocumentoNota d;
   QString sql;
-  if (origem == QLatin1String("Produção")) {
+  if (origem == QStringLiteral("Produção")) {
     d.Tabela = QStringLiteral("producao");
     sql = QStringLiteral("select * from producao where Numero=:n and Empresa=:e");
   } else if (origem == QLatin1String("LumeVenda") || origem == QLatin1String("LumeCompra")) {

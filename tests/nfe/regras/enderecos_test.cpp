@@ -3,6 +3,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -108,6 +109,50 @@ TEST(EnderecosNFe, ArquivoDaPastaDoProgramaPrimeiro) {
   QFile::remove(f.fileName());
   NotaUtil::DefinirArquivoServidores({});
   EXPECT_FALSE(urlOuErro(35, 2, svRecepcao, 1).contains(QLatin1String("9443")));
+  if (antes.isEmpty())
+    qunsetenv("VARNEL_HOME");
+  else
+    qputenv("VARNEL_HOME", antes);
+  NotaUtil::DefinirArquivoServidores({});
+}
+
+// The shop edits the hosts file while the program runs (a service moved):
+// the next address follows it, as when the host is taken out (named as
+// missing) and put back; the folder's own file, put there after the first
+// address, is taken too.
+TEST(EnderecosNFe, ArquivoRelidoQuandoMuda) {
+  QTemporaryDir pasta;
+  const QByteArray antes = qgetenv("VARNEL_HOME");
+  qputenv("VARNEL_HOME", pasta.path().toLocal8Bit());
+  const QString arquivo = pasta.filePath(QStringLiteral("nfe_servidores.ini"));
+  // Each edit at a time of its own, as edits by hand are (seconds apart).
+  auto escrever = [&](const QByteArray& conteudo, int segundos) {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(conteudo);
+    f.flush();
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(segundos), QFileDevice::FileModificationTime));
+  };
+  NotaUtil::DefinirArquivoServidores({});
+  EXPECT_FALSE(urlOuErro(35, 2, svRecepcao, 1).contains(QLatin1String("9443")));
+  const struct {
+    const char* conteudo;
+    const char* esperado;
+  } passos[] = {
+      {"SP.homologacao=127.0.0.1:9443\n", "https://127.0.0.1:9443/"},
+      // The same length, another port: a change of size alone is not the mark.
+      {"SP.homologacao=127.0.0.1:9444\n", "https://127.0.0.1:9444/"},
+      {"# moved\nSP.homologacao=10.0.0.9:7443\n", "https://10.0.0.9:7443/"},
+      {"SVRS.homologacao=10.0.0.9:7443\n", "Servidor não configurado: SP.homologacao"},
+      {"SP.homologacao=127.0.0.1:9445\n", "https://127.0.0.1:9445/"},
+  };
+  for (const auto& p : passos) {
+    SCOPED_TRACE(p.conteudo);
+    escrever(p.conteudo, int(&p - passos) + 1);
+    const QString url = urlOuErro(35, 2, svRecepcao, 1);
+    EXPECT_TRUE(url.startsWith(QString::fromUtf8(p.esperado))) << url.toStdString();
+  }
+  QFile::remove(arquivo);
   if (antes.isEmpty())
     qunsetenv("VARNEL_HOME");
   else
