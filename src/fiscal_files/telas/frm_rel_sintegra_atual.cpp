@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -322,6 +323,14 @@ bool TFrmRelSintegraAtual::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == Image14 || objeto == Image15) return true;
   }
   return QWidget::eventFilter(objeto, evento);
+}
+
+void TFrmRelSintegraAtual::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+    BtSairClick();
+    return;
+  }
+  QWidget::keyPressEvent(evento);
 }
 
 bool TFrmRelSintegraAtual::validarPeriodo() {

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -53,6 +54,8 @@ public:
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // Esc leaves, as "Sair".
+  void keyPressEvent(QKeyEvent* evento) override;
 
 private:
   bool validarPeriodo();

@@ -94,6 +94,20 @@ TEST_F(JanelaSintegra, PeloTeclado) {
   EXPECT_EQ(Linhas(Txt("sintegra.txt")).filter(QRegularExpression("^50")).size(), 1);
 }
 
+// Esc leaves the window from any of its fields, as "Sair" does.
+TEST_F(JanelaSintegra, EscFechaAJanela) {
+  Abrir();
+  for (QWidget* foco : {static_cast<QWidget*>(janela->InicioEspecial), static_cast<QWidget*>(janela->CkSintegraOpcao),
+                        static_cast<QWidget*>(janela->BtSiga)}) {
+    SCOPED_TRACE(foco->objectName().toStdString());
+    janela->show();
+    QApplication::setActiveWindow(janela);
+    foco->setFocus();
+    Tecla(foco, Qt::Key_Escape);
+    EXPECT_FALSE(janela->isVisible());
+  }
+}
+
 TEST_F(JanelaSintegra, EmpresasDoGrupo) {
   Proceda->MultiEmpresa.Text = QStringLiteral("S");
   Rede("insert into empresa (Descricao,RazaoSocial,CNPJ,SiglaEstado,InscricaoEstadual,Cidade,Endereco,Numero) values "
