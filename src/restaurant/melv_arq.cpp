@@ -153,7 +153,7 @@ TContextoMelvora TMelvoraDb::contexto() const {
 }
 
 TotalItemEcf::TModo TMelvoraDb::modoTotal() const {
-  return TotalItemEcf::ModoDoTerminal(MetodoAproximacao, !ImpressoraFiscal.isEmpty());
+  return RegrasMelvora::ModoTotalItem(MetodoAproximacao, !ImpressoraFiscal.isEmpty());
 }
 
 void TMelvoraDb::aposGravar(std::function<void()> passo) {

@@ -288,6 +288,17 @@ TEST_F(MelvoraSalao, ItemMoveOTotalDaVendaPeloSeu) {
   EXPECT_EQ(N("select total from vendadet where codigo='TXSERVICO'"), servico);
   EXPECT_EQ(N("select total from venda where numero='" + n + "'"), antes + 12.5);
   EXPECT_EQ(V("select format(total,2) from venda where numero='" + n + "'"), somaDasLinhas());
+
+  // A second service row, of no company: the fee is charged once, in the
+  // company's row.
+  Rede("update venda set tipo='1' where numero='" + n + "'");
+  Rede("insert into vendadet (empresa,numero,codigo,descricao,qtde,precovenda,total,tipo) values (null,'" + n +
+       "','TXSERVICO','TAXA DE SERVIÇOS',1,0,0,'1')");
+  ASSERT_TRUE(lancar(12.5, 0));
+  EXPECT_EQ(V("select group_concat(total>0 order by empresa is null) from vendadet where codigo='TXSERVICO' and "
+              "numero='" + n + "'"),
+            "1,0");
+  EXPECT_EQ(V("select format(total,2) from venda where numero='" + n + "'"), somaDasLinhas());
 }
 
 TEST_F(MelvoraSalao, NumeroQueNaoSePodeTirarNaoGravaNada) {

@@ -12,11 +12,13 @@ TModo ModoDoTerminal(const QString& metodoAproximacao, bool comImpressora) {
 }
 
 qint64 Centavos(double qtde, double unitario, TModo modo, int decimais) {
-  const int d = decimais == 3 ? 3 : 2;
-  const qint64 escala = d == 3 ? 1000 : 100;
+  const bool produto4 = modo == TModo::Produto;
+  const qint64 escala = produto4 ? 10000 : decimais == 3 ? 1000 : 100;
   const qint64 q = std::llround(qtde * 1000.0);
-  // The drivers hand the printer the price cut to its decimals.
-  const qint64 u = qint64(std::floor(unitario * double(escala) + 1e-6));
+  // The drivers hand the printer the price cut to its decimals; without a
+  // printer the price is the one stored.
+  const qint64 u = produto4 ? std::llround(unitario * double(escala))
+                            : qint64(std::floor(unitario * double(escala) + 1e-6));
   // The product is in thousandths of a quantity times the price's unit:
   // one centavo is `divisor` of it.
   const qint64 divisor = 1000 * escala / 100;

@@ -13,8 +13,11 @@
 
 namespace TotalItemEcf {
 
-// The printer's mode for item totals.
-enum class TModo { Arredondar, Truncar };
+// The printer's mode for item totals; `Produto` for a terminal without a
+// printer: the whole price as stored (four decimals) times the quantity,
+// the product rounded half up to the centavo (1 x 3,335 gives 3,34 where a
+// printer, taking 3,33, gives 3,33).
+enum class TModo { Arredondar, Truncar, Produto };
 
 // The mode of a terminal's setting `MetodoAproximacao`: "A" rounds, "T"
 // cuts; with no setting a terminal with a fiscal printer cuts (the
@@ -24,7 +27,8 @@ TModo ModoDoTerminal(const QString& metodoAproximacao, bool comImpressora);
 // The gross total of an item in centavos: `qtde` taken to thousandths and
 // `unitario` cut to its `decimais` (2 or 3), as the drivers hand them over, their
 // product rounded (half up) or cut to the centavo. 85 x 5990 -> 5092
-// rounded, 5091 cut.
+// rounded, 5091 cut. `Produto` takes the price to four decimals whatever
+// `decimais`.
 qint64 Centavos(double qtde, double unitario, TModo modo, int decimais = 2);
 // The same as money (50.92).
 double Valor(double qtde, double unitario, TModo modo, int decimais = 2);

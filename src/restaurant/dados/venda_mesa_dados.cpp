@@ -473,8 +473,9 @@ TVendaMesaDados::TLeituraServico TVendaMesaDados::recalcularServico(const QStrin
                      "coalesce(codigo,'') not in ('TXSERVICO','REPIQUE'),total,0)),0),(select "
                      "coalesce(descontototal,0) from venda where numero=:n and empresa=:e limit 0,1),(select tipo from "
                      "venda where numero=:n and empresa=:e limit 0,1),coalesce(sum(if(coalesce(tipo,'')<>'R',total,0)),"
-                     "0),coalesce(sum(empresa=:e),0),coalesce(max(if(empresa=:e,recno,null)),0) from vendadet where "
-                     "numero=:n and (empresa=:e or empresa is null)") +
+                     "0),coalesce(sum(empresa=:e),0),coalesce(max(if(empresa=:e,recno,null)),0),coalesce(min(if(codigo="
+                     "'TXSERVICO' and empresa=:e,recno,null)),min(if(codigo='TXSERVICO',recno,null)),0) from vendadet "
+                     "where numero=:n and (empresa=:e or empresa is null)") +
           QLatin1String(kLinhasDaEscrita),
       chave);
   TLeituraServico r;
@@ -489,8 +490,12 @@ TVendaMesaDados::TLeituraServico TVendaMesaDados::recalcularServico(const QStrin
   ValoresMesa valores = chave;
   valores.emplace_back(QStringLiteral("s"),
                        TaxaServico(q.Fields(1).AsFloat(), desconto.value_or(q.Fields(2).AsFloat())));
+  // One row takes the fee (the company's first); another service row of the
+  // sale (one of no company) is left at zero, or the bill would charge it twice.
+  valores.emplace_back(QStringLiteral("r"), q.Fields(7).AsInteger());
   const QString linhas = QStringLiteral("codigo='TXSERVICO' and numero=:n and (empresa=:e or empresa is null)");
-  Executar(QStringLiteral("update vendadet set precovenda=:s,total=:s where ") + linhas, valores,
+  Executar(QStringLiteral("update vendadet set precovenda=if(recno=:r,:s,0),total=if(recno=:r,:s,0) where ") + linhas,
+           valores,
            TCarimboFiscal::Antes(QStringLiteral("vendadet"), linhas, chave));
   r.Escreveu = true;
   return r;

@@ -49,10 +49,10 @@ TParcela ParcelaMesa(const QDate& vencimento, double previsto, const QDate& paga
 
 bool FormaUsada(double valor) { return r2Efetivar(valor) > 0.001; }
 
-double TrocoMesa(const double pagamento[13], double repique, double contraVale, double total) {
+double TrocoMesa(const double pagamento[13], double repique, double contraVale, double total, int decimais) {
   double soma = 0;
   for (int i = 1; i <= 12; ++i) soma += pagamento[i];
-  return r2Efetivar(soma - repique - contraVale - total);
+  return N::ArredondaDecimais(decimais, soma - repique - contraVale - total);
 }
 
 QString TextoFormaAusente(int posicao, const QString& forma) {

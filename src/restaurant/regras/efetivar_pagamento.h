@@ -62,8 +62,9 @@ TParcela ParcelaMesa(const QDate& vencimento, double previsto, const QDate& paga
 // ", Forma de Pagamento [CARTAO] não encontrada na Tabela de Forma de Pagamento !!!"
 // (the third form's own wording).
 QString TextoFormaAusente(int posicao, const QString& forma);
-// The change: Σ payments − tip − voucher − bill (2 decimals).
-double TrocoMesa(const double pagamento[13], double repique, double contraVale, double total);
+// The change: Σ payments − tip − voucher − bill, at the shop's `decimais`
+// (15,00 on 14,994 gives 0,006 with three, 0,01 with two).
+double TrocoMesa(const double pagamento[13], double repique, double contraVale, double total, int decimais);
 
 // --- the cash entries --------------------------------------------------------------------
 struct TEntradaCaixaMesa {

@@ -35,6 +35,10 @@ bool ItemSemDevolucao(const QString& codigo, const QString& descricao) {
 
 double QuantidadeGuardada(double qtde) { return RotinasNumero::Arredonda3(qtde); }
 
+TotalItemEcf::TModo ModoTotalItem(const QString& metodoAproximacao, bool comImpressora) {
+  return comImpressora ? TotalItemEcf::ModoDoTerminal(metodoAproximacao, true) : TotalItemEcf::TModo::Produto;
+}
+
 double TotalItem(double qtde, double preco, double vlDesconto, double vlAcrescimo, TotalItemEcf::TModo modo) {
   return TotalItemEcf::Valor(qtde, preco, modo) - qtde * vlDesconto + vlAcrescimo;
 }

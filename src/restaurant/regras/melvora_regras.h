@@ -35,10 +35,15 @@ bool ItemSemDevolucao(const QString& codigo, const QString& descricao);
 // --- items -------------------------------------------------------------------
 // A quantity as it is stored: three decimals (1,23456 gives 1,235).
 double QuantidadeGuardada(double qtde);
-// The item total: qtde x price taken to the centavo as the fiscal printer
-// takes it (`modo`: the terminal's; 0,85 at 59,90 gives 50,92 rounded,
-// 50,91 cut) - qtde x discount per unit + surcharge (1,235 at 10,00 gives
-// 12,35).
+// How a terminal takes an item's total to the centavo: as its fiscal
+// printer does (the setting `MetodoAproximacao`, the printer's factory cut
+// without one), or, without a printer, the product of the quantity and the
+// stored price rounded (TotalItemEcf::TModo::Produto).
+TotalItemEcf::TModo ModoTotalItem(const QString& metodoAproximacao, bool comImpressora);
+// The item total: qtde x price taken to the centavo by `modo` (the
+// terminal's; 0,85 at 59,90 gives 50,92 rounded, 50,91 cut; 1 at 3,335
+// gives 3,34 without a printer) - qtde x discount per unit + surcharge
+// (1,235 at 10,00 gives 12,35).
 double TotalItem(double qtde, double preco, double vlDesconto, double vlAcrescimo,
                  TotalItemEcf::TModo modo = TotalItemEcf::TModo::Arredondar);
 // The ICMS rate of a product's tax code: the rate less its reduction

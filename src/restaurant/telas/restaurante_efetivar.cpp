@@ -230,7 +230,7 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
     }
   }
   // 12.
-  TrocoValor = EP::TrocoMesa(pagamento, repique, contraVale, bill);
+  TrocoValor = EP::TrocoMesa(pagamento, repique, contraVale, bill, N::DecimaisConfigurados());
   // 13. More money than the bill: the change shown and the tip offered first.
   const double mostrado = N::TextoParaValor(ValorTotal->text());
   if (N::Arredonda2(soma) > N::Arredonda2(mostrado) && LbTroco->isHidden()) {

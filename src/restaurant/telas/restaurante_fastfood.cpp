@@ -592,7 +592,7 @@ void TRestaurante::BtFastLancarClick() {
   const double unitario = N::Arredonda2(PrecoFast);
   // As the fiscal printer will take it.
   const double totalLinha = RegrasMelvora::TotalItem(
-      qtde, unitario, 0, 0, TotalItemEcf::ModoDoTerminal(MetodoAproximacao, !ImpressoraFiscal.isEmpty()));
+      qtde, unitario, 0, 0, RegrasMelvora::ModoTotalItem(MetodoAproximacao, !ImpressoraFiscal.isEmpty()));
   const auto reiniciar = [this] {
     LbFastTotal->setText(QStringLiteral("0,00"));
     LbFastUnitario->setText(QStringLiteral("0,00"));

@@ -75,6 +75,8 @@ bool QuantidadeInteiraPermitida(const QString& unidade, const QString& unidadesI
 double TaxaServico(double totalLinhas, double desconto) {
   // A row of the sale in whole centavos, as the coupon prints it.
   const qint64 base = std::llround(RotinasNumero::Arredonda2(totalLinhas - desconto) * 100);
+  // A discount above the lines leaves nothing to charge the service on.
+  if (base <= 0) return 0;
   return double((base * 10 + 50) / 100) / 100;
 }
 

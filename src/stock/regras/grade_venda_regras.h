@@ -43,7 +43,8 @@ bool PromocaoVigente(const QDateTime& inicio, const QDateTime& fim, double preco
 // False when the unit occurs in the company's whole-unit text and the
 // quantity (text, decimal comma or point) has a fraction.
 bool QuantidadeInteiraPermitida(const QString& unidade, const QString& unidadesInteiras, const QString& quantidade);
-// The service charge of a bill: 10 % of (lines - discount), at two decimals.
+// The service charge of a bill: 10 % of (lines - discount), at two decimals;
+// 0 when the discount reaches the lines (never a negative charge).
 double TaxaServico(double totalLinhas, double desconto);
 // A charge line is written when the table charges ("N" does not), the
 // charge is not waived ("S" waives) and the option is not disabled.

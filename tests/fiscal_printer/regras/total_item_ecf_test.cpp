@@ -23,6 +23,11 @@ TEST(TotalItemEcf, ComoAImpressoraCalcula) {
       {12.345, 5.999, TModo::Arredondar, 3, 7406}, {12.345, 5.999, TModo::Truncar, 3, 7405},
       {1.005, 1.00, TModo::Arredondar, 2, 101},  {1.005, 1.00, TModo::Truncar, 2, 100},
       {0, 59.90, TModo::Arredondar, 2, 0},
+      // Without a printer: the stored price whole, the product rounded.
+      {1, 3.335, TModo::Produto, 2, 334},        {1, 3.335, TModo::Arredondar, 2, 333},
+      {1, 3.335, TModo::Truncar, 2, 333},        {0.85, 59.90, TModo::Produto, 2, 5092},
+      {2, 1.2345, TModo::Produto, 2, 247},       {3, 0.333, TModo::Produto, 2, 100},
+      {12.345, 5.999, TModo::Produto, 3, 7406},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(TotalItemEcf::Centavos(c.qtde, c.preco, c.modo, c.decimais), c.centavos)

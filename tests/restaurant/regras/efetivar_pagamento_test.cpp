@@ -93,6 +93,23 @@ TEST(EfetivarPagamento, Parcelas) {
   EXPECT_DOUBLE_EQ(PlanoPagamentoMesa(tres, formaTeste).Troco, 0.006);
   tres.Decimais = 2;
   EXPECT_DOUBLE_EQ(PlanoPagamentoMesa(tres, formaTeste).Troco, 0.01);
+  // The change the run keeps (the receipt's, the cash row's) is the plan's.
+  const struct {
+    double dinheiro, cheque, repique, contraVale, total;
+    int decimais;
+    double troco;
+  } trocos[] = {
+      {10, 5, 0, 0, 14.994, 3, 0.006}, {10, 5, 0, 0, 14.994, 2, 0.01}, {20, 2.10, 0, 0, 12.10, 2, 10},
+      {20, 0, 1, 0, 12.10, 2, 6.90},    {20, 0, 0, 5, 12.10, 2, 2.90},   {12.10, 0, 0, 0, 12.10, 2, 0},
+      {20, 2.105, 0, 0, 12.10, 3, 10.005},
+  };
+  for (const auto& c : trocos) {
+    double pagamento[13] = {};
+    pagamento[1] = c.dinheiro;
+    pagamento[2] = c.cheque;
+    EXPECT_DOUBLE_EQ(TrocoMesa(pagamento, c.repique, c.contraVale, c.total, c.decimais), c.troco)
+        << c.dinheiro << " + " << c.cheque << " on " << c.total << " with " << c.decimais;
+  }
 }
 
 TEST(EfetivarPagamento, ParcelasDeChequesDatasEFormasAusentes) {

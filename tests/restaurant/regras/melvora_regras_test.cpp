@@ -35,6 +35,27 @@ TEST(RegrasMelvora, ItemTotalTorreEIcms) {
   EXPECT_DOUBLE_EQ(TaxaServicoTerminal(42.5), 4.25);
 }
 
+// The item total by the terminal: with a fiscal printer as the printer takes
+// it (the price cut to the centavo, the product rounded or cut by its
+// setting, the factory cut without one); without a printer the stored price
+// times the quantity, rounded to the centavo.
+TEST(RegrasMelvora, TotalDoItemComESemImpressora) {
+  const struct {
+    const char* metodo;
+    bool impressora;
+    double qtde, preco;
+    double total;
+  } casos[] = {
+      {"", false, 1, 3.335, 3.34},     {"T", false, 1, 3.335, 3.34},   {"", false, 0.85, 59.90, 50.92},
+      {"", false, 2, 1.2345, 2.47},    {"", false, 3, 0.333, 1.00},    {"", false, 0.5, 0.01, 0.01},
+      {"", true, 1, 3.335, 3.33},      {"A", true, 1, 3.335, 3.33},    {"", true, 0.85, 59.90, 50.91},
+      {"A", true, 0.85, 59.90, 50.92}, {"T", true, 0.85, 59.90, 50.91}, {"", false, 0, 3.335, 0},
+  };
+  for (const auto& c : casos)
+    EXPECT_DOUBLE_EQ(TotalItem(c.qtde, c.preco, 0, 0, ModoTotalItem(c.metodo, c.impressora)), c.total)
+        << c.metodo << (c.impressora ? " com" : " sem") << " impressora: " << c.qtde << " x " << c.preco;
+}
+
 TEST(RegrasMelvora, FatiasValorEPartesDaPizza) {
   // 8 slices: 4 stored, typing 5 on a row preset to 4 gives 4 back.
   EXPECT_EQ(FatiasRecusadas(8, 4, 5, 4), std::optional<int>(4));

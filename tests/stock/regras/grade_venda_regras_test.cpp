@@ -60,6 +60,12 @@ TEST(GradeRegras, TaxaDeServico) {
   // Whole centavos, as the coupon prints the row: 10 % of 94,91 is 9,49.
   EXPECT_DOUBLE_EQ(TaxaServico(94.91, 0), 9.49);
   EXPECT_DOUBLE_EQ(TaxaServico(94.95, 0), 9.50);
+  // A discount at or above the lines: no charge, never a negative row
+  // (10,00 of discount on 8,10 would give -0,19).
+  const struct {
+    double linhas, desconto, taxa;
+  } semBase[] = {{8.10, 10, 0}, {10, 10, 0}, {0, 0, 0}, {0, 5, 0}, {10.01, 10, 0}, {10.05, 10, 0.01}};
+  for (const auto& c : semBase) EXPECT_DOUBLE_EQ(TaxaServico(c.linhas, c.desconto), c.taxa) << c.linhas << " - " << c.desconto;
   EXPECT_TRUE(CobraTaxaServico("S", "N", false));
   EXPECT_TRUE(CobraTaxaServico("", "", false));
   EXPECT_FALSE(CobraTaxaServico("N", "N", false));
