@@ -6,6 +6,16 @@
 
 namespace TrocaTef {
 
+QStringList PastasTroca() {
+  QStringList pastas{QStringLiteral("disktef/dir_soli"), QStringLiteral("disktef/dir_resp")};
+  for (const char* arquivo : {DialReq, DialResp, HiperReq, HiperResp, HiperLinkReq, HiperLinkResp, TecBanReq, TecBanResp,
+                              TecBanSubReq, TecBanSubResp, BanesePergunta, BaneseResposta}) {
+    const QString pasta = QString::fromLatin1(arquivo).section(QLatin1Char('/'), 0, -2);
+    if (!pastas.contains(pasta)) pastas << pasta;
+  }
+  return pastas;
+}
+
 QString Linha(const QString& campo, const QString& valor, const QString& subIndice) {
   return campo + QLatin1Char('-') + subIndice + QStringLiteral(" = ") + valor;
 }

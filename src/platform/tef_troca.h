@@ -32,6 +32,13 @@ inline const char* const BanesePergunta = "bcard/req/pergunta.txt";
 inline const char* const BaneseResposta = "bcard/resp/resposta.txt";
 inline const char* const BaneseStatus = "bcard/resp/status.txt";
 
+// The exchange folders a register makes at its start, relative to the
+// exchange root (the program folder): every request and response folder of
+// the clients above, and the discado client's "disktef/dir_soli" and
+// "disktef/dir_resp". Under the program folder any user who runs the
+// program can write them.
+QStringList PastasTroca();
+
 // One line: "ccc-sss = value" (field, sub-index).
 QString Linha(const QString& campo, const QString& valor, const QString& subIndice = QStringLiteral("000"));
 // The parts of a line by position: key (characters 1-7), field (1-3),

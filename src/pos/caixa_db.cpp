@@ -4,6 +4,7 @@
 
 #include "fiscal_printer/apoio_cupom.h"
 #include "platform/nome_sql.h"
+#include "platform/tef_troca.h"
 #include "schema/carga_configuracao.h"
 #include "stock/produto_venda.h"
 #include "shared/mensagem.h"
@@ -112,10 +113,10 @@ TCaixaDb::TCaixaDb(TFormProceda& p, const QString& sistema)
       m_proceda(p),
       m_sistema(sistema),
       m_grupo(GrupoDaTela(sistema)) {
-  // 1. The folders of the card-payment exchange under the local drive.
-  for (const char* pasta : {"/disktef", "/disktef/dir_soli", "/disktef/dir_resp", "/bcard", "/bcard/req",
-                            "/bcard/resp"})
-    p.CriaPasta(p.DriveLocal.Text + QString::fromUtf8(pasta));
+  // 1. The folders of the card-payment exchange under the program folder,
+  // where the card payment looks for them (never the filesystem's root,
+  // which a register not run as root cannot write).
+  for (const QString& pasta : TrocaTef::PastasTroca()) p.CriaPasta(p.PastaPrograma() + QLatin1Char('/') + pasta);
   // 2, 3. Money and quantity formats.
   FormatoDinheiro = p.DisplayFinanceiro.Text;
   if (p.Decimais.Text == QLatin1String("4")) FormatoQuantidade = QStringLiteral("0.0000");

@@ -4,6 +4,10 @@
 // deletion gives back (serial number, grid movement).
 #include "caixa_teste.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/tef_troca.h"
 #include "pos/caixa_db.h"
 
 namespace {
@@ -41,6 +45,17 @@ protected:
   double N(const QString& sql) { return V(sql).replace(',', '.').toDouble(); }
   std::unique_ptr<TCaixaDb> db;
 };
+
+// The card-payment exchange folders are made under the program folder, where
+// the card payment writes its requests and reads its answers.
+TEST_F(LancamentoTeste, PastasDoTefNaPastaDoPrograma) {
+  const QDir programa(Proceda->PastaPrograma());
+  for (const char* arquivo : {TrocaTef::DialReq, TrocaTef::DialResp, TrocaTef::HiperReq, TrocaTef::HiperLinkResp,
+                              TrocaTef::TecBanSubReq, TrocaTef::BanesePergunta, TrocaTef::BaneseResposta})
+    EXPECT_TRUE(QFileInfo(programa.filePath(QString::fromLatin1(arquivo))).dir().exists()) << arquivo;
+  for (const char* pasta : {"disktef/dir_soli", "disktef/dir_resp", "bcard/req", "bcard/resp"})
+    EXPECT_TRUE(programa.exists(QString::fromLatin1(pasta))) << pasta;
+}
 
 TEST_F(LancamentoTeste, TiposQueNuncaSeVendem) {
   for (const char* tipo : {"Consumo", "Patrimônio", "Locação"}) {
