@@ -243,7 +243,18 @@ void TGenericoDb::verificarJuntos(const std::function<void()>& caminhadas) {
   caminhadas();
 }
 
-void TGenericoDb::CriaTodosArquivos() { percorrerRegistro(QString()); }
+void TGenericoDb::CriaTodosArquivos() {
+  percorrerRegistro(QString());
+  // The payment forms are registered as a local table, but outside the PAF
+  // edition with a fiscal printer every window reads them on the network
+  // database (a workstation's own copy is not the shop's): the network copy
+  // is declared here, with its seed when empty.
+  try {
+    CriaLocFormaPag(nullptr);
+  } catch (const ErroBanco& erro) {
+    FormProceda->RegistrarEvento(QStringLiteral("Criação Sql"), QStringLiteral("formapag\r\n") + erro.Mensagem);
+  }
+}
 void TGenericoDb::CriaTodosArquivosLocais() {
   percorrerRegistro(QStringLiteral("loc"));
   // The replication queue and address are local tables registered under

@@ -666,7 +666,7 @@ bool TTabelaEmpresa::eventFilter(QObject* objeto, QEvent* evento) {
       razao() != Qt::ActiveWindowFocusReason && razao() != Qt::PopupFocusReason) {
     ArgumentosPesquisaCombo a;
     a.Tabela = QStringLiteral("formapag");
-    a.Banco = QStringLiteral("VarnelRede");
+    a.Banco = FormProceda->BancoFormas();
     a.Coluna = QStringLiteral("descricao");
     a.ControleDestino = pagamento;
     a.ProximoControle = pagamento->nextInFocusChain();

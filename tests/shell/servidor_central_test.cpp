@@ -21,6 +21,7 @@
 #include "shared/integridade_registro.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "finance/telas/cpr_contas.h"
 #include "shell/configuracao_mysql.h"
 #include "pos/gravacao_venda.h"
 #include "shell/inicio.h"
@@ -79,6 +80,28 @@ protected:
     return ValorNoServidor(*m_central, sql, banco);
   }
   QString Endereco() const { return QStringLiteral("127.0.0.1:%1").arg(m_central->Porta()); }
+  // The data-location window, as a workstation of the central server whose
+  // administrator prepares it; then the workstation's start to the login.
+  void EstacaoPreparadaEIniciada(TInicioPrograma& inicio) {
+    auto* j = new TConfiguracaoMySql;
+    j->Preparar();
+    j->UsaRede->setCurrentText(QStringLiteral("Sim"));
+    j->EsteMicroServidor->setCurrentText(QStringLiteral("Não"));
+    j->IpServidor->setText(Endereco());
+    j->loginBd->setText(Nome() + QStringLiteral("l"));
+    j->SenhaBD->setText(QStringLiteral("s3nh@ da rede"));
+    j->loginAdmin->setText(kAdminCentral);
+    j->SenhaAdmin->setText(kSenhaAdminCentral);
+    Roteiro.Responder(QStringLiteral("SIM"));
+    j->GravarRedeClick();
+    delete j;
+    ASSERT_EQ(Encerramentos, 1) << Roteiro.Textos().toStdString();
+    Proceda.reset();
+    Roteiro.Limpar();
+    PartidaAteOLogin(inicio, QStringLiteral("4.60.000-9"), Roteiro);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(FormProceda->TipoMicro.Text, QStringLiteral("ESTACAO"));
+  }
 
   std::unique_ptr<ForaDoServidorDeTeste> m_fora;
   std::unique_ptr<ServidorPrivado> m_central;
@@ -194,6 +217,38 @@ TEST_F(ServidorCentral, EstacaoPreparaOServidorEPartidaChegaAoLoginSemAviso) {
                    Nome())
              .toStdString();
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+// The payment forms of a workstation outside the PAF edition are the
+// shop's, on the central server: its upgrade gives the central database its
+// table of forms with the ten seeded, and the receivables window lists them
+// from there with no message.
+TEST_F(ServidorCentral, ContasAReceberDaEstacaoLeAsFormasDoServidor) {
+  TInicioPrograma inicio(Pasta());
+  EstacaoPreparadaEIniciada(inicio);
+  if (HasFatalFailure()) return;
+  TFormProceda& p = *FormProceda;
+  EXPECT_EQ(NoCentral(QStringLiteral("select group_concat(descricao order by descricao) from formapag"), Nome()),
+            QStringLiteral("AMERICAN,BOLETO,CHEQUE,CREDICARD,DINHEIRO,MASTER DINNER,REDESHOP,TICKET ELETRONICO,"
+                           "TROCA,VISA"));
+  GenericoDb->SetConfiguracaoGlobal();
+  EXPECT_EQ(&p.ConexaoFormas(), &p.VarnelRede);
+  EXPECT_EQ(p.BancoFormas(), QStringLiteral("VarnelRede"));
+  // A form the shop added on the server, which the workstation's own copy
+  // does not hold.
+  ExecutarNoServidor(*m_central, QStringLiteral("insert into formapag (descricao,administracao,tarifa,dias) values "
+                                                "('PIX DA LOJA',0,0,0)"),
+                     Nome());
+  p.ListaDireitos = QStringList{QStringLiteral("cprverreceber")};
+  p.ApelidoUsuario.Text = QStringLiteral("ANA");
+  p.DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+  Roteiro.Limpar();
+  ASSERT_TRUE(EntradaCbTipoContaChange({QStringLiteral("Receber")})) << Roteiro.Textos().toStdString();
+  ASSERT_NE(CprContas, nullptr);
+  EXPECT_GE(CprContas->EdForma->findText(QStringLiteral("PIX DA LOJA")), 0);
+  EXPECT_GE(CprContas->EdForma->findText(QStringLiteral("DINHEIRO")), 0);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  delete CprContas;
 }
 
 // A workstation of a Galera cluster, driven by scripts/galera_cluster.sh

@@ -213,8 +213,8 @@ void TBaixaMultipla::FormCreate() {
   MultiEmpresa->setVisible(multi);
   LbMultiEmpresa->setVisible(multi);
   if (multi) listaBaixaMultipla(MultiEmpresa, p.Tmp, QStringLiteral("select descricao from empresav order by descricao"));
-  listaBaixaMultipla(MultiFormaPagamento, p.VarnelRede, QStringLiteral("select descricao from formapag order by descricao"));
-  listaBaixaMultipla(MultiForma, p.VarnelRede, QStringLiteral("select descricao from formapag order by descricao"));
+  listaBaixaMultipla(MultiFormaPagamento, p.ConexaoFormas(), QStringLiteral("select descricao from formapag order by descricao"));
+  listaBaixaMultipla(MultiForma, p.ConexaoFormas(), QStringLiteral("select descricao from formapag order by descricao"));
   listaBaixaMultipla(MultiAtividade, p.VarnelRede, QStringLiteral("select atividade from atividad order by atividade"));
   listaBaixaMultipla(MultiConta, p.VarnelRede,
                      QStringLiteral("select clienteconta from conta where coalesce(ativa,'')<>'N' order by clienteconta"));

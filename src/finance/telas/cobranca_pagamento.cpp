@@ -38,11 +38,11 @@ QDate dataPagamentoCob(const QString& texto) {
   return d;
 }
 
-void encherComboCob(QComboBox* combo, const QString& sql) {
+void encherComboCob(QComboBox* combo, const QString& sql, TConexao* conexao = nullptr) {
   combo->clear();
   combo->addItem(QString());
   try {
-    TConsulta c(&FormProceda->VarnelRede);
+    TConsulta c(conexao ? conexao : &FormProceda->VarnelRede);
     c.SetSQL(sql);
     c.Open();
     for (c.First(); !c.Eof(); c.Next()) combo->addItem(c.Fields(0).AsString());
@@ -195,7 +195,8 @@ void TCobranca::BtPagamentoClick() {
                                           "descricao"));
   encherComboCob(EdSecundario, QStringLiteral("select descricao from ccustos where tipox='R' or tipox='A' order by "
                                            "descricao"));
-  encherComboCob(EdFormaPagamento, QStringLiteral("select descricao from formapag order by descricao"));
+  encherComboCob(EdFormaPagamento, QStringLiteral("select descricao from formapag order by descricao"),
+                 &FormProceda->ConexaoFormas());
   PrimeiraParcela->setText(TCobrancaArquivos::Hoje().toString(QStringLiteral("dd/MM/yyyy")));
   const std::vector<qint64> escolhidos = selecionados();
   if (escolhidos.empty()) return;

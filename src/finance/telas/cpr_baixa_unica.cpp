@@ -290,7 +290,9 @@ void TFrmCprBaixaUnica::CorEntrada(QWidget* campo) {
     a.Tabela = QString::fromLatin1(l.Tabela);
     a.Coluna = QString::fromLatin1(l.Coluna);
     a.Condicao = QString::fromLatin1(l.Condicao);
-    a.Banco = a.Tabela == QLatin1String("empresav") ? QStringLiteral("tmp") : QStringLiteral("rede");
+    a.Banco = a.Tabela == QLatin1String("empresav")   ? QStringLiteral("tmp")
+              : a.Tabela == QLatin1String("formapag") ? FormProceda->BancoFormas()
+                                                      : QStringLiteral("rede");
     a.ControleDestino = campo;
     a.SoDaLista = false;
     ListaSobCampo(a, campo, l.Linhas);

@@ -585,7 +585,7 @@ void TCprContas::preencherCombos() {
   f.PreencheCombo(EdAtividadeFiltro, f.VarnelRede, QStringLiteral("atividad"), QStringLiteral("atividade"), QString(), true);
   f.PreencheCombo(EdPrincipal, f.VarnelRede, QStringLiteral("ccustop"), QStringLiteral("Descricao"), QString(), true);
   f.PreencheCombo(EdSecundario, f.VarnelRede, QStringLiteral("ccustos"), QStringLiteral("Descricao"), QString(), true);
-  f.PreencheCombo(EdForma, f.VarnelRede, QStringLiteral("formapag"), QStringLiteral("Descricao"), QString(), true);
+  f.PreencheCombo(EdForma, f.ConexaoFormas(), QStringLiteral("formapag"), QStringLiteral("Descricao"), QString(), true);
   f.PreencheCombo(EdConta, f.VarnelRede, QStringLiteral("conta"), QStringLiteral("ClienteConta"),
                   QStringLiteral("ativa<>'N'"), true);
   for (QComboBox* c : {EdVendedorFiltro, EdVendedorCliente, EdAtividadeFiltro, EdPrincipal, EdSecundario, EdForma, EdConta})
@@ -1450,6 +1450,7 @@ void TCprContas::CorEntrada(QWidget* controle) {
     a.ProximoControle = EformaPagamento;
   } else if (controle == EformaPagamento) {
     a.Tabela = QStringLiteral("formapag");
+    a.Banco = FormProceda->BancoFormas();
     a.Coluna = QStringLiteral("descricao");
     a.ProximoControle = EContaCorrente;
   } else if (controle == EContaCorrente) {

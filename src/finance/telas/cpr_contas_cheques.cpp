@@ -849,7 +849,7 @@ bool TCprContas::teclaDistribuir(int k) {
   };
   if (campo == QLatin1String("FORMAPAGAMENTO")) {
     if (k != Qt::Key_F3) return false;
-    escolher(kBuscaFormasDistr, QStringLiteral("rede"), QString());
+    escolher(kBuscaFormasDistr, FormProceda->BancoFormas(), QString());
     irPara(coluna + 1);
     return true;
   }

@@ -742,7 +742,7 @@ void TCprContas::CustodiaClick() {
   if (!atual) return;
   FormProceda->PreencheCombo(ContaCustodia, FormProceda->VarnelRede, QStringLiteral("conta"),
                              QStringLiteral("ClienteConta"), QString(), true);
-  FormProceda->PreencheCombo(FormaCustodia, FormProceda->VarnelRede, QStringLiteral("formapag"),
+  FormProceda->PreencheCombo(FormaCustodia, FormProceda->ConexaoFormas(), QStringLiteral("formapag"),
                              QStringLiteral("descricao"), QString(), true);
   ContaCustodia->setCurrentIndex(-1);
   FormaCustodia->setCurrentIndex(-1);
@@ -962,7 +962,7 @@ void TCprContas::ComissaoClick() {
                              QString(), true);
   FormProceda->PreencheCombo(DBlConta, FormProceda->VarnelRede, QStringLiteral("conta"), QStringLiteral("clienteconta"),
                              QString(), true);
-  FormProceda->PreencheCombo(DblForma, FormProceda->VarnelRede, QStringLiteral("formapag"), QStringLiteral("descricao"),
+  FormProceda->PreencheCombo(DblForma, FormProceda->ConexaoFormas(), QStringLiteral("formapag"), QStringLiteral("descricao"),
                              QString(), true);
   FormProceda->PreencheCombo(DblPrincipal, FormProceda->VarnelRede, QStringLiteral("ccustop"),
                              QStringLiteral("descricao"), QString(), true);

@@ -89,7 +89,7 @@ void TFrmCprDoc::Doc() {
                  QStringLiteral(" where ativa<>'N'"), QString(), false, true);
   PreencherCombo(ContaDeposito, p.VarnelRede, QStringLiteral("conta"), QStringLiteral("clienteconta"),
                  QStringLiteral(" where ativa<>'N'"), QString(), false, true);
-  PreencherCombo(CbForma, p.VarnelRede, QStringLiteral("formapag"), QStringLiteral("Descricao"), QString(),
+  PreencherCombo(CbForma, p.ConexaoFormas(), QStringLiteral("formapag"), QStringLiteral("Descricao"), QString(),
                  QString(), false, true);
   for (QComboBox* c : {CbEmpresaOrigem, CbEmpresaDestino})
     PreencherCombo(c, p.Tmp, QStringLiteral("empresav"), QStringLiteral("Descricao"), QString(), QString(), false,

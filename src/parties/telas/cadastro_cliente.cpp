@@ -1020,7 +1020,7 @@ void TCadastroCliente::preencherCombos() {
     if (!c->isEditable()) c->insertItem(0, QString());
   };
   for (const Ligacao& l : m_ligacoes) {
-    if (l.Coluna == QLatin1String("formapagamento")) encher(l.Controle, p.VarnelLocal, "formapag", "descricao");
+    if (l.Coluna == QLatin1String("formapagamento")) encher(l.Controle, p.ConexaoFormas(), "formapag", "descricao");
     if (l.Coluna == QLatin1String("planosaude")) encher(l.Controle, p.VarnelRede, "convenio", "planosaude");
     if (l.Coluna == QLatin1String("dentista")) encher(l.Controle, p.VarnelRede, "dentista", "nome");
     if (l.Coluna == QLatin1String("profissao")) encher(l.Controle, p.VarnelRede, "funcao", "descricao");

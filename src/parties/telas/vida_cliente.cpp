@@ -124,6 +124,7 @@ TVidaCliente::~TVidaCliente() {
 // --- helpers --------------------------------------------------------------------
 
 TVidaClienteDados TVidaCliente::dados() { return TVidaClienteDados(FormProceda->VarnelRede); }
+TVidaClienteDados TVidaCliente::formas() { return TVidaClienteDados(FormProceda->ConexaoFormas()); }
 
 QDate TVidaCliente::hoje() const {
   const QDate d = FormProceda->TextoParaData(FormProceda->DataDisplay.Text);
@@ -454,7 +455,7 @@ void TVidaCliente::montarBaixa() {
   connect(DbValorReal, &QLineEdit::editingFinished, this, [this] { DbValorRealExit(); });
   connect(EdForma, &QLineEdit::editingFinished, this, [this] {
     try {
-      const auto forma = dados().FormaPagamento(EdForma->text().trimmed());
+      const auto forma = formas().FormaPagamento(EdForma->text().trimmed());
       EdQtde->setText(forma && forma->QtdeDiv > 0 ? QString::number(forma->QtdeDiv) : QStringLiteral("1"));
     } catch (const ErroBanco&) {
       EdQtde->setText(QStringLiteral("1"));
@@ -535,7 +536,7 @@ void TVidaCliente::montarDistribuir() {
   // A payment form brings its own account.
   connect(LnForma, &QLineEdit::textChanged, this, [this](const QString& f) {
     try {
-      const auto forma = dados().FormaPagamento(f);
+      const auto forma = formas().FormaPagamento(f);
       if (forma && !forma->Conta.isEmpty()) LnConta->setText(forma->Conta);
     } catch (const ErroBanco&) {
     }
@@ -1480,10 +1481,10 @@ void TVidaCliente::baixaUnica() {
   DbValorReal->setText(valor(m_corrigido));
   EdForma->setText(t->Forma);
   try {
-    const auto forma = dados().FormaPagamento(t->Forma);
+    const auto forma = formas().FormaPagamento(t->Forma);
     EdQtde->setReadOnly(!(forma && forma->Administracao > 0));
     DbFormaPagamentoDiferenca->clear();
-    DbFormaPagamentoDiferenca->addItems(dados().DescricoesFormas());
+    DbFormaPagamentoDiferenca->addItems(formas().DescricoesFormas());
   } catch (const ErroBanco&) {
   }
   DbFormaPagamentoDiferenca->setCurrentText(t->Forma);
@@ -1597,7 +1598,7 @@ void TVidaCliente::SigaBaixaClick() {
   p.DataDiferenca = dataDiferenca;
   TResultadoBaixa r;
   try {
-    p.DadosForma = dados().FormaPagamento(forma);
+    p.DadosForma = formas().FormaPagamento(forma);
     if (!p.DadosForma && !m_prorrogacao) {
       // Without the form there is no account, days or fee to settle with.
       return erro(QStringLiteral(", Forma de Pagamento [") + forma + QStringLiteral("] não encontrada !!!"), EdForma);
@@ -1807,7 +1808,7 @@ bool TVidaCliente::GravarClick() {
     if (!l.Conta.isEmpty() && !dados().ContaExiste(l.Conta))
       return erro(QStringLiteral(", Conta de Depósito não encontrada !!!"), LnConta);
     if (l.Forma.isEmpty()) return erro(QStringLiteral(", Forma de Pagamento não pode ficar em Branco !!!"), LnForma);
-    forma = dados().FormaPagamento(l.Forma);
+    forma = formas().FormaPagamento(l.Forma);
   } catch (const ErroBanco& e) {
     mensagem(e.Mensagem, QStringLiteral("ERRO"));
     return false;
@@ -1901,7 +1902,7 @@ void TVidaCliente::pesquisarForma() {
   // The payment forms drop down under the field.
   ArgumentosPesquisaCombo a;
   a.Tabela = QStringLiteral("formapag");
-  a.Banco = QStringLiteral("VarnelRede");
+  a.Banco = FormProceda->BancoFormas();
   a.Coluna = QStringLiteral("descricao");
   // The list is a window of its own: it is placed in screen coordinates.
   ListaSobCampo(a, EdForma, 8);
@@ -1914,7 +1915,7 @@ void TVidaCliente::pesquisarLinha(QLineEdit* campo) {
   ArgumentosPesquisaF3 a;
   QString escolha;
   a.Resultado = &escolha;
-  a.Banco = QStringLiteral("VarnelRede");
+  a.Banco = campo == LnForma ? FormProceda->BancoFormas() : QStringLiteral("VarnelRede");
   if (campo == LnForma) {
     a.Tabela = QStringLiteral("FormaPag");
     a.Coluna1 = QStringLiteral("Descricao");

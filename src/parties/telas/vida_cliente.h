@@ -206,6 +206,8 @@ private:
   // F3 on the payment-form or account column of the distribution line.
   void pesquisarLinha(QLineEdit* campo);
   TVidaClienteDados dados();
+  // The same reads on the payment forms' database.
+  TVidaClienteDados formas();
   TSessaoBaixa sessao() const;
   QDate hoje() const;
   int decimais() const;

@@ -357,7 +357,7 @@ void TApuracaoCaixa::EditarCaixa(const QString& tabela) {
   abrir(m_tabela, kUltimosCaixa, QStringLiteral("DataEmissao desc"), 50);
   try {
     CbForma->clear();
-    for (const TRegistro& f : LerRegistros(p.VarnelRede, QStringLiteral("select * from formapag order by Descricao")))
+    for (const TRegistro& f : LerRegistros(p.ConexaoFormas(), QStringLiteral("select * from formapag order by Descricao")))
       CbForma->addItem(f.value(QStringLiteral("descricao")).toString());
   } catch (const ErroBanco& e) {
     p.RegistrarEvento(QStringLiteral("Movimento de Caixa"), e.Mensagem);

@@ -884,7 +884,7 @@ void TCxFechaCaixaSupervidor::MostrarLista(const QString& tipo) {
       if (!CbForma->isVisible()) {
         CbForma->clear();
         try {
-          for (const TRegistro& f : LerRegistros(rede, QStringLiteral("select descricao from formapag order by descricao")))
+          for (const TRegistro& f : LerRegistros(FormProceda->ConexaoFormas(), QStringLiteral("select descricao from formapag order by descricao")))
             CbForma->addItem(f.value(QStringLiteral("descricao")).toString().toUpper());
         } catch (const ErroBanco&) {
         }

@@ -435,7 +435,7 @@ bool TPagamentoVenda::CampoEntrada(QLineEdit* e) {
   ArgumentosPesquisaCombo a;
   a.Tabela = QStringLiteral("formapag");
   a.Coluna = QStringLiteral("descricao");
-  a.Banco = ImpressoraFiscal.isEmpty() ? QStringLiteral("VarnelRede") : QStringLiteral("VarnelLocal");
+  a.Banco = FormProceda->BancoFormas();
   int linhas = 12;
   const QString filtroModo = m_receber ? QStringLiteral(" where Tipox<>'D'") : QStringLiteral(" where Tipox<>'R'");
   if (e == CbForma) {
@@ -1282,7 +1282,7 @@ void TPagamentoVenda::pesquisarColuna() {
       a.Tabela = QStringLiteral("FormaPag");
       a.Coluna1 = QStringLiteral("Descricao");
       a.Titulo = QStringLiteral("Formas de Pagamento");
-      a.Banco = ImpressoraFiscal.isEmpty() ? QStringLiteral("VarnelRede") : QStringLiteral("VarnelLocal");
+      a.Banco = FormProceda->BancoFormas();
       destino = &p.Forma;
       break;
     case cPrincipal:

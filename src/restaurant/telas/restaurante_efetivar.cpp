@@ -69,11 +69,11 @@ void pararEfetivar(const QString& texto, QWidget* foco, const QString& tipo = QS
 }
 
 EP::TFormaMesa formaEfetivar(const QString& descricao) {
-  return LerFormaMesa(ConexaoFormaPagamento ? *ConexaoFormaPagamento : hub().VarnelRede, descricao);
+  return LerFormaMesa(hub().ConexaoFormas(), descricao);
 }
 
 QString codigoFiscalEfetivar(const QString& descricao) {
-  return CodigoFiscalForma(ConexaoFormaPagamento ? *ConexaoFormaPagamento : hub().VarnelRede, descricao);
+  return CodigoFiscalForma(hub().ConexaoFormas(), descricao);
 }
 
 // A raw job on the pre-bill printer (the default one when none is set).

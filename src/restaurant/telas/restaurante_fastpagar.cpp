@@ -54,7 +54,7 @@ namespace PF = PagamentoFast;
 
 namespace {
 
-TConexao& conexaoFormas() { return ConexaoFormaPagamento ? *ConexaoFormaPagamento : hub().VarnelRede; }
+TConexao& conexaoFormas() { return hub().ConexaoFormas(); }
 
 EP::TFormaMesa formaFast(const QString& descricao) { return LerFormaMesa(conexaoFormas(), descricao); }
 

@@ -425,7 +425,7 @@ QWidget* TRestaurante::PrimeiroCampoDelivery() const {
 
 void TRestaurante::EncheFormaPagamento() {
   QStringList descricoes;
-  TConexao* conexao = ConexaoFormaPagamento ? ConexaoFormaPagamento : &hub().VarnelRede;
+  TConexao* conexao = &hub().ConexaoFormas();
   try {
     TConsulta q(conexao);
     q.SetSQL(QStringLiteral("select descricao from formapag where Descricao<>'TROCA' and descricao<>'REPIQUE' and "

@@ -224,6 +224,12 @@ public:
   // The database a class word of the structure engine names: "Rede", "Tmp",
   // "Internet", "Requisicao"; any other word is the local database.
   TConexao& ConexaoEstrutura(const QString& classe);
+  // The database of the payment forms (`formapag`): the one the terminal's
+  // configuration names (the workstation's own with a fiscal printer in the
+  // PAF edition), the network one before any configuration is loaded.
+  TConexao& ConexaoFormas();
+  // Its name as the search windows take it: "VarnelLocal" or "VarnelRede".
+  QString BancoFormas();
 
   // Documents numbered per company (network option numeracaomultiempresa).
   bool NumeracaoPorEmpresa = false;

@@ -9,6 +9,7 @@
 #include "shared/escrita_rede.h"
 #include "shared/integridade_fiscal.h"
 #include "shared/rotinas_texto.h"
+#include "shared/dados/configuracao.h"
 #include "shared/dados/notificador.h"
 #include "shared/dados/nucleo.h"
 #include "shared/registro_tabelas.h"
@@ -429,6 +430,15 @@ TConexao* TNucleoDados::ConexaoDaClasse(const QString& classe) {
   if (k == QLatin1String("internet")) return &VarnelInternet;
   if (k == QLatin1String("requisicao")) return &VarnelRequisicao;
   return &VarnelRede;
+}
+
+TConexao& TNucleoDados::ConexaoFormas() {
+  // Compared, never followed: the setting may still name an earlier hub's.
+  return ConexaoFormaPagamento == &VarnelLocal ? VarnelLocal : VarnelRede;
+}
+
+QString TNucleoDados::BancoFormas() {
+  return &ConexaoFormas() == &VarnelLocal ? QStringLiteral("VarnelLocal") : QStringLiteral("VarnelRede");
 }
 
 TConexao& TNucleoDados::ConexaoEstrutura(const QString& classe) {

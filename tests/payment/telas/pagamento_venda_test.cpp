@@ -277,7 +277,10 @@ TEST_F(PagamentoVendaTela, ListasAoEntrarNosCampos) {
   EXPECT_EQ(pedidos.front().Tabela, "ccustos");
   EXPECT_EQ(pedidos.front().Condicao, " where Tipox<>'D'");
   janela.reset();
+  // As the terminal's configuration sets them in the PAF edition with a
+  // fiscal printer: the payment forms are the workstation's own.
   ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+  ConexaoFormaPagamento = &Proceda->VarnelLocal;
   janela = std::make_unique<TPagamentoVenda>();
   janela->MostrarModal = [] {};
   janela->EnviarParaContas->setText("F8 - Distribua os Valores acima para Contas a Pagar / Pagas");
@@ -293,6 +296,7 @@ TEST_F(PagamentoVendaTela, ListasAoEntrarNosCampos) {
   }
   EXPECT_EQ(pedidos.front().Banco, "VarnelLocal");
   ImpressoraFiscal.clear();
+  ConexaoFormaPagamento = nullptr;
   Vizinhos().PesquisaCombo = nullptr;
 }
 
