@@ -120,18 +120,39 @@ qint64 TClientesDados::Inserir(const TCliente& c, QString* escrito) {
   return qint64(m_conexao.LastInsertId());
 }
 
-void TClientesDados::Atualizar(const TCliente& c, QString* escrito) {
+bool TClientesDados::atualizarMudadas(const TCliente& lido, const TCliente& c, TGravacaoCliente& gravacao) {
+  gravacao = TGravacaoCliente{};
+  const QStringList mudadas = ColunasMudadas(RegrasCliente::Colunas(), lido.Campos, c.Campos);
+  if (mudadas.isEmpty()) return true;
+  TConsulta atual(&m_conexao);
+  atual.SetSQL("select " + ListaColunasCliente() + " from cliente where recno=:recno for update");
+  atual.ParamByName(QStringLiteral("recno")) = c.Recno;
+  atual.Open();
+  if (atual.IsEmpty()) throw ErroBanco(QStringLiteral("o cliente foi excluído em outra estação"));
+  gravacao.Gravado = LinhaAtualCliente(atual);
+  atual.Close();
+  // The moment of the save is this save's own.
+  QStringList conferidas = mudadas;
+  conferidas.removeAll(QStringLiteral("atualizado"));
+  gravacao.Choques = ColunasEmChoque(conferidas, lido.Campos, gravacao.Gravado.Campos, c.Campos);
+  if (!gravacao.Choques.isEmpty()) return false;
   QStringList pares;
+  for (const QString& coluna : mudadas) pares << coluna + "=:" + coluna;
   TConsulta q(&m_conexao);
-  for (auto it = c.Campos.cbegin(); it != c.Campos.cend(); ++it)
-    if (RegrasCliente::ColunaConhecida(it.key())) pares << it.key() + "=:" + it.key();
-  if (pares.isEmpty()) return;
   q.SetSQL("update cliente set " + pares.join(QLatin1Char(',')) + " where recno=:recno_");
-  for (auto it = c.Campos.cbegin(); it != c.Campos.cend(); ++it)
-    if (RegrasCliente::ColunaConhecida(it.key())) q.ParamByName(it.key()) = ValorColunaCliente(it.key(), it.value());
+  for (const QString& coluna : mudadas) q.ParamByName(coluna) = ValorColunaCliente(coluna, c.Valor(coluna));
   q.ParamByName(QStringLiteral("recno_")) = c.Recno;
   q.ExecSQL();
-  if (escrito) *escrito = q.TextoFinal();
+  gravacao.Escritos << q.TextoFinal();
+  return true;
+}
+
+TGravacaoCliente TClientesDados::Atualizar(const TCliente& lido, const TCliente& c) {
+  return RepetirTransacao(m_conexao, [&](TTransacao&) {
+    TGravacaoCliente gravacao;
+    atualizarMudadas(lido, c, gravacao);
+    return gravacao;
+  });
 }
 
 void TClientesDados::Excluir(qint64 recno, QString* escrito) {
@@ -265,15 +286,14 @@ QStringList TClientesDados::RenomearEmCascata(const QString& antigo, const QStri
   });
 }
 
-QStringList TClientesDados::AtualizarERenomear(const TCliente& cliente, const QString& antigo, bool contrato,
-                                               const std::function<void(const QString&)>& aviso) {
+TGravacaoCliente TClientesDados::AtualizarERenomear(const TCliente& lido, const TCliente& cliente,
+                                                    const QString& antigo, bool contrato,
+                                                    const std::function<void(const QString&)>& aviso) {
   return RepetirTransacao(m_conexao, [&](TTransacao&) {
-    QStringList escritos;
-    QString sql;
-    Atualizar(cliente, &sql);
-    escritos << sql;
-    cascata(antigo, cliente.Valor(QStringLiteral("fantasia")), contrato, aviso, escritos);
-    return escritos;
+    TGravacaoCliente gravacao;
+    if (atualizarMudadas(lido, cliente, gravacao))
+      cascata(antigo, cliente.Valor(QStringLiteral("fantasia")), contrato, aviso, gravacao.Escritos);
+    return gravacao;
   });
 }
 

@@ -21,6 +21,16 @@ struct TCep {
   QString Cep, Bairro, TipoLogradouro, Logradouro, Uf, Cidade;
 };
 
+// What the save of an edited customer did: the statements written (none
+// when nothing changed), or, when another station changed since the window
+// read the row a column this save changes, those columns (`Choques`) with
+// the row as stored now (`Gravado`), and nothing written.
+struct TGravacaoCliente {
+  QStringList Escritos;
+  QStringList Choques;
+  RegrasCliente::TCliente Gravado;
+};
+
 class TClientesDados {
 public:
   explicit TClientesDados(TConexao& conexao) : m_conexao(conexao) {}
@@ -30,8 +40,11 @@ public:
   // Inserts the row; its number is the insert id. The statement written
   // (with its values) is returned in `escrito` for replication.
   qint64 Inserir(const RegrasCliente::TCliente& cliente, QString* escrito = nullptr);
-  // Writes every column of the row by its `recno`.
-  void Atualizar(const RegrasCliente::TCliente& cliente, QString* escrito = nullptr);
+  // Writes, in one transaction, the columns `cliente` changes from `lido`
+  // (the row as the window read it), the row locked while the stored values
+  // are compared; "atualizado" is written and never compared. A row another
+  // station removed is an `ErroBanco`.
+  TGravacaoCliente Atualizar(const RegrasCliente::TCliente& lido, const RegrasCliente::TCliente& cliente);
   void Excluir(qint64 recno, QString* escrito = nullptr);
 
   std::optional<QString> FantasiaDeOutro(const QString& coluna, const QString& valor, qint64 exceto);
@@ -55,10 +68,12 @@ public:
   // for replication after the commit.
   QStringList RenomearEmCascata(const QString& antigo, const QString& novo, bool edicaoContrato,
                                 const std::function<void(const QString&)>& aviso = {});
-  // Saves the edited row and carries its new fantasia into every table, in
-  // one transaction: the row and all the tables renamed, or nothing.
-  QStringList AtualizarERenomear(const RegrasCliente::TCliente& cliente, const QString& antigo, bool edicaoContrato,
-                                 const std::function<void(const QString&)>& aviso = {});
+  // Saves the edited row as `Atualizar` does and carries its new fantasia
+  // into every table, in one transaction: the row and all the tables
+  // renamed, or nothing (also when the save meets another station's change).
+  TGravacaoCliente AtualizarERenomear(const RegrasCliente::TCliente& lido, const RegrasCliente::TCliente& cliente,
+                                      const QString& antigo, bool edicaoContrato,
+                                      const std::function<void(const QString&)>& aviso = {});
   // Copies the row under the placeholder fantasia, customer since today.
   qint64 Clonar(qint64 recno, QStringList* escritos = nullptr);
 
@@ -81,6 +96,10 @@ public:
   void GravarImagem(qint64 recno, const QString& coluna, const QByteArray& jpeg);
 
 private:
+  // The row's changed columns written unless they meet another station's
+  // change, within the caller's transaction; false on a clash.
+  bool atualizarMudadas(const RegrasCliente::TCliente& lido, const RegrasCliente::TCliente& cliente,
+                        TGravacaoCliente& gravacao);
   void cascata(const QString& antigo, const QString& novo, bool edicaoContrato,
                const std::function<void(const QString&)>& aviso, QStringList& escritos);
   TConexao& m_conexao;

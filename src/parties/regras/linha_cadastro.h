@@ -33,5 +33,22 @@ inline TRecusaCadastro RecusaCadastro(const QString& texto, const QString& pagin
 QStringList LinhasAlteracao(const QStringList& colunas, const QMap<QString, QString>& antes,
                             const QMap<QString, QString>& depois, const QString& tabela, qint64 recno);
 
+// The columns of `colunas` a save of an edited row writes: those whose text
+// `depois` changes from `antes` (the row as the window read it). A column
+// the window did not change is never written, so another station's change
+// to it stays.
+QStringList ColunasMudadas(const QStringList& colunas, const QMap<QString, QString>& antes,
+                           const QMap<QString, QString>& depois);
+// Of the columns a save writes (`mudadas`), those another station changed
+// since the window read the row: the stored text (`gravado`) is neither
+// the one read nor the one about to be written. Writing them would undo
+// that change unseen.
+QStringList ColunasEmChoque(const QStringList& mudadas, const QMap<QString, QString>& antes,
+                            const QMap<QString, QString>& gravado, const QMap<QString, QString>& depois);
+
+// The clash told to the user: "o registro foi alterado em outra estação
+// enquanto você o editava: fax [3333-0000], fonecomercial []".
+QString TextoChoque(const QStringList& choques, const QMap<QString, QString>& gravado);
+
 // A comma-separated list of column names.
 inline QStringList ListaDeColunas(const char* texto) { return QString::fromLatin1(texto).split(QLatin1Char(',')); }

@@ -1391,6 +1391,7 @@ bool TCadastroCliente::GravarClick() {
                         !FantasiaNova.isEmpty();
   QString escrito;
   QStringList escritos;
+  TGravacaoCliente gravacao;
   try {
     if (novo) {
       m_atual.Recno = dados().Inserir(m_atual, &escrito);
@@ -1404,11 +1405,11 @@ bool TCadastroCliente::GravarClick() {
       const auto aviso = [](const QString& texto) {
         if (FormProceda) FormProceda->Aviso(texto);
       };
-      escritos = dados().AtualizarERenomear(m_atual, FantasiaAnterior, false, aviso);
+      gravacao = dados().AtualizarERenomear(m_original, m_atual, FantasiaAnterior, false, aviso);
       aviso(QString());
       QApplication::restoreOverrideCursor();
     } else {
-      dados().Atualizar(m_atual, &escrito);
+      gravacao = dados().Atualizar(m_original, m_atual);
     }
   } catch (const ErroBanco& e) {
     if (renomeia) {
@@ -1422,6 +1423,17 @@ bool TCadastroCliente::GravarClick() {
     mensagem(apelido() + ", não foi possível gravar o cliente: " + e.Mensagem + " !!!", QStringLiteral("ERRO"));
     return false;
   }
+  if (!gravacao.Choques.isEmpty()) {
+    // Another station changed what this one changes: told, nothing written.
+    // The window keeps what was typed, and its next save writes it over
+    // what the other station stored.
+    for (const QString& coluna : gravacao.Choques) m_original.Definir(coluna, gravacao.Gravado.Valor(coluna));
+    mensagem(apelido() + QStringLiteral(", ") + TextoChoque(gravacao.Choques, gravacao.Gravado.Campos) +
+                 QStringLiteral(". Nada foi gravado; grave de novo para ficar com o que você digitou !!!"),
+             QStringLiteral("OK"), Controle(gravacao.Choques.first()));
+    return false;
+  }
+  escritos << gravacao.Escritos;
   // The fields that changed, one line each, in the event log.
   if (!novo && FormProceda) {
     const QStringList linhas =

@@ -105,8 +105,8 @@ qint64 TOticaDados::GravarReceita(const TReceita& r) {
   });
 }
 
-qint64 TOticaDados::GravarCliente(const RegrasCliente::TCliente& c, const QString& fantasiaAntiga,
-                                  const std::function<void(const QString&)>& aviso) {
+qint64 TOticaDados::GravarCliente(const RegrasCliente::TCliente& lido, const RegrasCliente::TCliente& c,
+                                  const QString& fantasiaAntiga, const std::function<void(const QString&)>& aviso) {
   TClientesDados dados(m_rede);
   const QString nova = c.Valor(QStringLiteral("fantasia"));
   if (c.Recno == 0) {
@@ -115,16 +115,15 @@ qint64 TOticaDados::GravarCliente(const RegrasCliente::TCliente& c, const QStrin
     EscritaRede::EnfileirarConfirmados({escrito});
     return recno;
   }
-  QStringList escritos;
+  TGravacaoCliente gravacao;
   if (!fantasiaAntiga.trimmed().isEmpty() && fantasiaAntiga != nova && !nova.isEmpty()) {
-    escritos = dados.AtualizarERenomear(c, fantasiaAntiga, false, aviso);
+    gravacao = dados.AtualizarERenomear(lido, c, fantasiaAntiga, false, aviso);
     if (aviso) aviso(QString());
   } else {
-    QString escrito;
-    RepetirTransacao(m_rede, [&](TTransacao&) { dados.Atualizar(c, &escrito); });
-    escritos << escrito;
+    gravacao = dados.Atualizar(lido, c);
   }
-  EscritaRede::EnfileirarConfirmados(escritos);
+  if (!gravacao.Choques.isEmpty()) throw ErroBanco(TextoChoque(gravacao.Choques, gravacao.Gravado.Campos));
+  EscritaRede::EnfileirarConfirmados(gravacao.Escritos);
   return c.Recno;
 }
 

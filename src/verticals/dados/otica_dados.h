@@ -57,8 +57,11 @@ public:
 
   // Saves the customer (new when `Recno` is 0); an edited customer whose
   // trade name changed from `fantasiaAntiga` takes it into every table in
-  // the same write. Returns the record number.
-  qint64 GravarCliente(const RegrasCliente::TCliente& c, const QString& fantasiaAntiga,
+  // the same write. Only the columns changed from `lido` (the row as the
+  // window read it) are written; one another station changed since is an
+  // `ErroBanco` that names it, nothing written. Returns the record number.
+  qint64 GravarCliente(const RegrasCliente::TCliente& lido, const RegrasCliente::TCliente& c,
+                       const QString& fantasiaAntiga,
                        const std::function<void(const QString&)>& aviso = {});
   // Empty when the customer was deleted (with his service contracts when
   // table `software` holds rows); otherwise the refusal, nothing deleted.

@@ -473,6 +473,7 @@ void TCadOtica::clienteMudou() {
   } catch (const ErroBanco& e) {
     hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
   }
+  m_clienteLido = m_cliente;
   mostrarCliente();
   carregarReceitas();
 }
@@ -676,7 +677,7 @@ bool TCadOtica::gravarCliente() {
     return false;
   }
   try {
-    const qint64 recno = m_dados.GravarCliente(c, m_fantasiaAntiga, [&p](const QString& aviso) { p.Aviso(aviso); });
+    const qint64 recno = m_dados.GravarCliente(m_clienteLido, c, m_fantasiaAntiga, [&p](const QString& aviso) { p.Aviso(aviso); });
     if (m_estadoCliente == Estado::Insercao)
       p.RegistraLog(QStringLiteral("Inclusão de Clientes"),
                     QStringLiteral("Incluído cliente ") + c.Valor(QStringLiteral("fantasia")) +

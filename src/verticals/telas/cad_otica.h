@@ -100,6 +100,8 @@ private:
   TOticaDados m_dados;
   std::vector<TReceita> m_receitas;
   RegrasCliente::TCliente m_cliente;
+  // The customer as read, which a save compares with what it writes.
+  RegrasCliente::TCliente m_clienteLido;
   RegrasCliente::TClausula m_filtro;
   QString m_ordem = QStringLiteral("fantasia"), m_fantasiaAntiga;
   Estado m_estadoCliente = Estado::Navegacao, m_estadoReceita = Estado::Navegacao;

@@ -46,7 +46,11 @@ TEST_F(ClientesDados, InsereComIdDeInsercaoEValoresLigados) {
   EXPECT_EQ(lido->Valor("nascimento"), "04/07/1990");
   TCliente mudado = *lido;
   mudado.Definir("apelido", "JO");
-  Dados().Atualizar(mudado);
+  // Only the changed column is written.
+  const TGravacaoCliente gravacao = Dados().Atualizar(*lido, mudado);
+  EXPECT_TRUE(gravacao.Choques.isEmpty());
+  ASSERT_EQ(gravacao.Escritos.size(), 1);
+  EXPECT_TRUE(gravacao.Escritos[0].startsWith("update cliente set apelido='JO' where recno=")) << gravacao.Escritos[0].toStdString();
   EXPECT_EQ(Dados().Ler(recno)->Valor("apelido"), "JO");
   // Dates and amounts go back as they were read.
   EXPECT_EQ(V("select concat(nascimento,'/',limitecredito) from cliente where recno=" + QString::number(recno)),

@@ -320,4 +320,39 @@ TEST(RegrasCliente, LinhasDaAlteracao) {
                          "Alteração Cliente (Registro=12)"}));
 }
 
+// What a save writes and what it would undo: the row as the window read
+// it, as it is stored now, and as the window would write it.
+TEST(RegrasCliente, ColunasMudadasEChoquesComOutraEstacao) {
+  const QStringList colunas{"fantasia", "fax", "foneresidencial", "apelido"};
+  const QMap<QString, QString> lido{{"fantasia", "ANA"}, {"fax", ""}, {"foneresidencial", ""}, {"apelido", "A"}};
+  struct Caso {
+    const char* nome;
+    QMap<QString, QString> gravado, depois;
+    QStringList mudadas, choques;
+  };
+  const Caso casos[] = {
+      {"nada mudou", lido, lido, {}, {}},
+      // The other station's fax is not among what this save writes.
+      {"campos diferentes", {{"fantasia", "ANA"}, {"fax", "9900"}, {"foneresidencial", ""}, {"apelido", "A"}},
+       {{"fantasia", "ANA"}, {"fax", ""}, {"foneresidencial", "1100"}, {"apelido", "A"}},
+       {"foneresidencial"}, {}},
+      // Both wrote the same text: nothing is undone.
+      {"mesmo valor", {{"fantasia", "ANA"}, {"fax", "9900"}, {"foneresidencial", ""}, {"apelido", "A"}},
+       {{"fantasia", "ANA"}, {"fax", "9900"}, {"foneresidencial", ""}, {"apelido", "A"}}, {"fax"}, {}},
+      {"mesmo campo", {{"fantasia", "ANA"}, {"fax", "9900"}, {"foneresidencial", ""}, {"apelido", "B"}},
+       {{"fantasia", "ANA"}, {"fax", "1111"}, {"foneresidencial", ""}, {"apelido", "C"}}, {"fax", "apelido"},
+       {"fax", "apelido"}},
+      // Emptied by the other station while this one changed it.
+      {"esvaziado", {{"fantasia", "ANA"}, {"fax", ""}, {"foneresidencial", ""}, {"apelido", ""}},
+       {{"fantasia", "ANA"}, {"fax", ""}, {"foneresidencial", ""}, {"apelido", "Z"}}, {"apelido"}, {"apelido"}},
+  };
+  for (const Caso& c : casos) {
+    const QStringList mudadas = ColunasMudadas(colunas, lido, c.depois);
+    EXPECT_EQ(mudadas, c.mudadas) << c.nome;
+    EXPECT_EQ(ColunasEmChoque(mudadas, lido, c.gravado, c.depois), c.choques) << c.nome;
+  }
+  EXPECT_EQ(TextoChoque({"fax", "apelido"}, {{"fax", "9900"}, {"apelido", ""}}),
+            "o registro foi alterado em outra estação enquanto você o editava: fax [9900], apelido []");
+}
+
 }  // namespace

@@ -76,8 +76,8 @@ protected:
     return V("select group_concat(detalhe separator '|') from " + TFormProceda::TabelaLogDoMes(QDate::currentDate()) +
              " where operacao='" + operacao + "'");
   }
-  void Digitar(const char* coluna, const QString& texto) {
-    QLineEdit* e = Tela->Campo(QLatin1String(coluna));
+  void Digitar(const char* coluna, const QString& texto, TCadastroCliente* janela = nullptr) {
+    QLineEdit* e = (janela ? janela : Tela)->Campo(QLatin1String(coluna));
     ASSERT_TRUE(e) << coluna;
     e->setText(texto);
     emit e->textEdited(texto);
@@ -400,6 +400,44 @@ TEST_F(CadastroClienteTela, EnterEntreCamposCamposProtegidosERegistroDasAlteraco
   EXPECT_EQ(Tela->DbgCliente->currentColumn(), 4);
   Tela->Tecla(Tela->DbgCliente, Qt::Key_Return);
   EXPECT_EQ(Tela->Pagina->currentWidget(), Tela->PgComplementar);
+}
+
+// Two stations on one customer, each window holding the row as it read it:
+// a save writes the fields its window changed, so the other station's field
+// stays; a field both changed is told to the second, nothing written, and
+// its next save keeps what it typed.
+TEST_F(CadastroClienteTela, DuasEstacoesGravamOMesmoClienteSemDesfazerAOutra) {
+  Tela->EditarCliente();
+  Novo("ANA");
+  auto* outra = new TCadastroCliente;
+  outra->EditarCliente("ANA");
+  Roteiro.Responder("SIM");
+  Digitar("foneresidencial", "3322-1100");
+  Roteiro.Responder("SIM");
+  Digitar("fax", "3322-9900", outra);
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(outra->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(foneresidencial,'/',fax) from cliente"), "3322-1100/3322-9900");
+  EXPECT_EQ(outra->Status->text(), "Gravado");
+  // Both change the fax; the window that read it before the other's save
+  // is told which field and what is stored now.
+  Roteiro.Responder("SIM");
+  Digitar("fax", "1111-0000", outra);
+  ASSERT_TRUE(outra->GravarClick()) << Roteiro.Textos().toStdString();
+  Roteiro.Responder("SIM");
+  Digitar("fax", "2222-0000");
+  Digitar("apelido", "ANINHA");
+  Roteiro.Limpar();
+  EXPECT_FALSE(Tela->GravarClick());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, o registro foi alterado em outra estação enquanto você o editava: fax [1111-0000]"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(foneresidencial,'/',fax,'/',coalesce(apelido,'')) from cliente"), "3322-1100/1111-0000/");
+  EXPECT_EQ(Tela->EstadoAtual(), TCadastroCliente::Estado::Editando);
+  EXPECT_EQ(Tela->Campo("fax")->text(), "2222-0000");
+  // Saved again, deliberately: what was typed is written.
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(foneresidencial,'/',fax,'/',apelido) from cliente"), "3322-1100/2222-0000/ANINHA");
+  delete outra;
 }
 
 TEST_F(CadastroClienteTela, CodigoSugeridoRegrasDosCamposEFotoColada) {
