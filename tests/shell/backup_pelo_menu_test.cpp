@@ -346,4 +346,85 @@ TEST_F(BackupPeloMenu, ServidorCentralPelasConfiguracoes) {
   EXPECT_EQ(V("select count(*) from cliente"), "2");
 }
 
+// A workstation of a central server that runs no program of ours: its
+// supervisor's backup holds the shop's tables of the central database and
+// its restore, on the same machine, offers and loads them back there (the
+// workstation's own table into its own database), row for row as they were
+// backed up; another user of the workstation restores only the
+// workstation's own tables, as its backup holds.
+TEST_F(BackupPeloMenu, EstacaoDoCentralCopiaERestauraAsTabelasDaLoja) {
+  QTemporaryDir pasta;
+  QString erro;
+  const ServidorRemoto remoto = IniciarServidorRemoto(pasta.path(), &erro);
+  ASSERT_TRUE(remoto) << erro.toStdString();
+  ExecutarNoServidor(*remoto, "create database central");
+  for (const char* t : {"cliente (recno int auto_increment primary key, nome varchar(60), limite decimal(15,2), "
+                        "foto blob) default charset=latin1",
+                        "recpag (recno int auto_increment primary key, documento varchar(20), valor decimal(15,2))"})
+    ExecutarNoServidor(*remoto, QStringLiteral("create table ") + QLatin1String(t), "central");
+  ExecutarNoServidor(*remoto, "insert into cliente (nome,limite,foto) values ('CENTRAL D''ÁVILA',10.01,x'00ff'),"
+                              "(NULL,0.00,NULL),('ZÉ',99999.99,x'27')", "central");
+  ExecutarNoServidor(*remoto, "insert into recpag (documento,valor) values ('R-1',0.10),('R-2',1234.56)", "central");
+  TConexao& rede = Proceda->VarnelRede;
+  rede.Disconnect();
+  rede.HostName = QStringLiteral("127.0.0.1:%1").arg(remoto->Porta());
+  rede.UsarServidorLocal = false;
+  rede.Password = remoto->SenhaRoot();
+  rede.Database = "central";
+  Proceda->IpLocal.Text = "10.0.0.2";
+  Proceda->IpServidor.Text = rede.HostName;
+  // Every row of a central table, each column as stored (NULL told apart).
+  const auto central = [&](const char* tabela) {
+    const QString colunas = QLatin1String(tabela) == QLatin1String("cliente")
+                                ? QStringLiteral("recno,ifnull(nome,'<n>'),ifnull(limite,'<n>'),ifnull(hex(foto),'<n>')")
+                                : QStringLiteral("recno,ifnull(documento,'<n>'),ifnull(valor,'<n>')");
+    return ValorNoServidor(*remoto,
+                           QStringLiteral("select group_concat(concat_ws('|',%1) order by recno separator '#') from %2")
+                               .arg(colunas, QLatin1String(tabela)),
+                           "central");
+  };
+  const QString clientes = central("cliente"), titulos = central("recpag");
+  ASSERT_FALSE(clientes.isEmpty());
+  const QString tipo = Proceda->TipoUsuario.Text;
+  Proceda->TipoUsuario.Text = "SUPERVISOR";
+  PeloMenu("BtMenuBackup", [](TBackupArq& j) {
+    const QStringList itens = Itens(j.Box);
+    EXPECT_TRUE(itens.contains("Ger - Cliente")) << itens.join('|').toStdString();
+    EXPECT_TRUE(itens.contains("Ger - Configuração Local Todos os Módulos")) << itens.join('|').toStdString();
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+    EXPECT_FALSE(j.isVisible());
+  });
+  for (const char* t : {"cliente", "recpag", "configgrl"})
+    EXPECT_TRUE(QFileInfo::exists(Dia() + "/" + t + ".zip")) << t << Roteiro.Textos().toStdString();
+  // The shop works on: rows changed, removed and added on the central server.
+  ExecutarNoServidor(*remoto, "update cliente set limite=0, nome='OUTRO' where recno=1", "central");
+  ExecutarNoServidor(*remoto, "delete from cliente where recno=3", "central");
+  ExecutarNoServidor(*remoto, "insert into recpag (documento,valor) values ('DEPOIS',5.00)", "central");
+  // Another user of the workstation restores only its own table, as its
+  // backup holds only that one.
+  Proceda->TipoUsuario.Text = "VENDEDOR";
+  PeloMenu("BtMenuRestaura", [this](TBackupArq& j) {
+    j.MudarPasta(Dia());
+    EXPECT_EQ(Itens(j.Box), QStringList{"Ger - Configuração Local Todos os Módulos"});
+  });
+  Proceda->TipoUsuario.Text = "SUPERVISOR";
+  PeloMenu("BtMenuRestaura", [this](TBackupArq& j) {
+    j.MudarPasta(Dia());
+    const QStringList itens = Itens(j.Box);
+    EXPECT_TRUE(itens.contains("Ger - Cliente")) << itens.join('|').toStdString();
+    EXPECT_TRUE(itens.contains("Ger - Configuração Local Todos os Módulos")) << itens.join('|').toStdString();
+    j.Marcar->click();
+    Roteiro.Responder("SIM");
+    Roteiro.Responder("SIM");
+    j.Siga->click();
+  });
+  Proceda->TipoUsuario.Text = tipo;
+  EXPECT_EQ(encerrou, QList<int>{0}) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(central("cliente"), clientes);
+  EXPECT_EQ(central("recpag"), titulos);
+  // The workstation's own database kept its own rows, untouched by the
+  // central's.
+  EXPECT_EQ(V("select count(*) from cliente"), "2");
+}
+
 }  // namespace

@@ -29,9 +29,9 @@ QString TabelaLogMensal(const QDate& data);
 std::vector<TLinhaBackup> LinhasLogMensal(const QDate& referencia, const std::function<bool(const QString&)>& existe);
 
 // A workstation (its address differs from the server's, which is known)
-// is offered only its own local tables; its supervisor backs up the
-// network database too (a plain central server has no program of its own
-// to do it).
+// is offered only its own local tables; its supervisor backs up and
+// restores the network database too (a plain central server has no program
+// of its own to do it).
 bool SoTabelasLocais(const QString& ipLocal, const QString& ipServidor, bool supervisor = false);
 
 // The rows offered, in catalogue order followed by the log rows: those of

@@ -56,13 +56,15 @@ TBancosBackup bancosDoHub() {
   return {&FormProceda->VarnelRede, &FormProceda->VarnelLocal, &FormProceda->VarnelInternet};
 }
 
-// On a workstation: its local tables only, except for a backup taken by a
-// supervisor, which holds the network database as well. A restore into
-// the network database stays the server's.
-bool soLocais(bool backup) {
+// On a workstation: its local tables only, except for its supervisor,
+// whose backup and restore both hold the shop's tables of the network
+// database as well: a central server that runs no program of ours (a plain
+// MariaDB server, a cluster) has no other machine that restores them, and a
+// backup taken there is restored there.
+bool soLocais() {
   return FormProceda &&
          SoTabelasLocais(FormProceda->IpLocal.Text, FormProceda->IpServidor.Text,
-                         backup && FormProceda->TipoUsuario.Text.trimmed().toUpper() == QLatin1String("SUPERVISOR"));
+                         FormProceda->TipoUsuario.Text.trimmed().toUpper() == QLatin1String("SUPERVISOR"));
 }
 
 }  // namespace
@@ -252,7 +254,7 @@ void TBackupArq::preencherBox() {
 void TBackupArq::montarBackup() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    m_oferta = OfertaDeBackup(bancosDoHub(), soLocais(true), m_dia);
+    m_oferta = OfertaDeBackup(bancosDoHub(), soLocais(), m_dia);
   } catch (const ErroBanco& e) {
     m_oferta.clear();
     QApplication::restoreOverrideCursor();
@@ -266,7 +268,7 @@ void TBackupArq::montarBackup() {
 
 void TBackupArq::montarRestauro() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  m_oferta = OfertaDeRestauro(m_escolhida, soLocais(false), m_dia);
+  m_oferta = OfertaDeRestauro(m_escolhida, soLocais(), m_dia);
   preencherBox();
   QApplication::restoreOverrideCursor();
 }
