@@ -403,7 +403,9 @@ TEST_F(TrocaFilial, FilialRecebeAMatriz) {
   // No package on the server: told, nothing changes.
   QFile::remove(Pasta() + "/ftp/MATRIZ.zip");
   receber();
-  EXPECT_TRUE(Roteiro.Mostrou("Operação mal Sucedida, Tente Outra Vez.")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("Operação mal Sucedida, Tente Outra Vez. O pacote [matriz.zip] não veio do FTP [" +
+                              Proceda->EnderecoFtp.Text + "] para a pasta [" + Pasta() + "/internet/recebido/]"))
+      << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from recpag"), "3");
 }
 

@@ -568,7 +568,14 @@ void TAutoria::FilialReceberMatriz() {
   }
   const QString pacote = ArquivoSemCaixa(recebido, c.Matriz + QStringLiteral(".zip"));
   if (pacote.isEmpty()) {
-    MostrarMensagem(QStringLiteral("Operação mal Sucedida, Tente Outra Vez."), kAtencao, QStringLiteral("ERRO"));
+    // Which file was looked for and where: the head office names its
+    // package by its own code, which the branch keeps as the head office's.
+    MostrarMensagem(QStringLiteral("Operação mal Sucedida, Tente Outra Vez. O pacote [") + c.Matriz.toLower() +
+                        QStringLiteral(".zip] não veio do FTP [") + c.Endereco + QStringLiteral("] para a pasta [") +
+                        recebido +
+                        QStringLiteral("]: a Matriz o envia com o nome dela («Nome da Empresa Filial» na Matriz), "
+                                       "que aqui é «Nome da Empresa Matriz»."),
+                    kAtencao, QStringLiteral("ERRO"));
     close();
     return;
   }
