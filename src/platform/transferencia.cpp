@@ -107,6 +107,11 @@ QStringList TTransferenciaPasta::ListarDetalhado(const QString& pasta) {
   return linhas;
 }
 
+bool TTransferenciaPasta::CriarPasta(const QString& pasta) {
+  if (!m_conectado) return false;
+  return QDir().mkpath(arquivo(pasta));
+}
+
 bool TTransferenciaPasta::Apagar(const QString& caminho) {
   if (!m_conectado) return false;
   if (!RecusarApagar.isEmpty() && QFileInfo(caminho).fileName() == RecusarApagar) {
@@ -349,6 +354,22 @@ QStringList TTransferenciaFtp::ListarDetalhado(const QString& pasta) {
     if (!linha.trimmed().isEmpty()) linhas << QString::fromUtf8(linha);
   }
   return linhas;
+}
+
+bool TTransferenciaFtp::CriarPasta(const QString& pasta) {
+  if (!m_conectado) return false;
+  QString caminho = pasta;
+  if (!caminho.endsWith(QLatin1Char('/'))) caminho += QLatin1Char('/');
+  // The client walks into the folder and makes each one it cannot enter.
+  CurlFtp c;
+  ContextoFtp ctx{this};
+  prepararFtp(c.h, url(caminho), m_usuario, m_senha, &ctx);
+  curl_easy_setopt(c.h, CURLOPT_NOPROGRESS, 1L);
+  curl_easy_setopt(c.h, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
+  curl_easy_setopt(c.h, CURLOPT_NOBODY, 1L);
+  const CURLcode r = curl_easy_perform(c.h);
+  m_erro = r == CURLE_OK ? QString() : erroCurl(r);
+  return r == CURLE_OK;
 }
 
 bool TTransferenciaFtp::Apagar(const QString& caminho) {

@@ -45,6 +45,9 @@ public:
   // The server's detailed listing of a folder, one line per entry as the
   // server wrote it. Throws ErroTransferencia when the server failed.
   virtual QStringList ListarDetalhado(const QString& pasta) = 0;
+  // Makes a folder of the server with the folders above it that are
+  // missing; true when it is there afterwards.
+  virtual bool CriarPasta(const QString& pasta) = 0;
 
   // Called while a file goes either way with the bytes moved so far and the
   // file's size (0 when unknown); returning false stops the transfer, which
@@ -77,6 +80,7 @@ public:
   QStringList Listar(const QString& pasta) override;
   bool Apagar(const QString& caminho) override;
   QStringList ListarDetalhado(const QString& pasta) override;
+  bool CriarPasta(const QString& pasta) override;
   // A file this stand-in refuses to delete (a server's refusal); empty: none.
   QString RecusarApagar;
 
@@ -98,6 +102,7 @@ public:
   QStringList Listar(const QString& pasta) override;
   bool Apagar(const QString& caminho) override;
   QStringList ListarDetalhado(const QString& pasta) override;
+  bool CriarPasta(const QString& pasta) override;
 
 private:
   QString url(const QString& caminho) const;

@@ -237,7 +237,8 @@ void TDisplayVarnel::showEvent(QShowEvent* evento) {
 
 void TDisplayVarnel::FormShow() {
   raise();
-  activateWindow();
+  // A notice shown without the keys leaves them where the user works.
+  if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
   if (m_focarSim) {
     m_focarSim = false;
     BtSim->setFocus();

@@ -1,7 +1,12 @@
 #include "shared/mensagem.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QWindow>
 #include <QPointer>
+#include <QTimer>
+#include <algorithm>
 #include <QWidget>
 #include <stdexcept>
 
@@ -43,6 +48,37 @@ int CorDaMensagem(const QString& tipo, int cor) {
 
 void DefinirRoteiroMensagens(RoteiroMensagens roteiro) { g_roteiro = std::move(roteiro); }
 bool HaRoteiroMensagens() { return bool(g_roteiro); }
+
+void AvisarSemTeclas(const QString& texto, const QString& titulo, const QString& tipo, int cor, int segundos) {
+  cor = CorDaMensagem(tipo, cor);
+  Registrar(QStringLiteral("msg:") + titulo, texto);
+  Registrar(QStringLiteral("Informativo Recebido"), texto);
+  if (g_roteiro) {
+    g_roteiro(MensagemMostrada{texto, titulo, tipo, 0, cor, segundos, 0});
+    return;
+  }
+  // Its own countdown, not the shared one of the boxes that wait.
+  auto* caixa = new TDisplayVarnel;
+  caixa->Preparar(texto, titulo, tipo, 0, cor, 0, 0);
+  caixa->setAttribute(Qt::WA_DeleteOnClose);
+  caixa->setAttribute(Qt::WA_ShowWithoutActivating);
+  caixa->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+  caixa->setModal(false);
+  QObject::connect(caixa, &QDialog::finished, caixa, &QObject::deleteLater);
+  // A platform that activates every new window anyway: the keys go back at
+  // once to the window that had them.
+  const QPointer<QWindow> emUso = QGuiApplication::focusWindow();
+  const auto devolver = [caixa, emUso] {
+    if (emUso && emUso->isVisible() && QGuiApplication::focusWindow() == caixa->windowHandle())
+      emUso->requestActivate();
+  };
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, caixa, [caixa, devolver](QWindow* janela) {
+    if (janela && janela == caixa->windowHandle()) QTimer::singleShot(0, caixa, devolver);
+  });
+  caixa->show();
+  QTimer::singleShot(0, caixa, devolver);
+  QTimer::singleShot(std::max(1, segundos) * 1000, caixa, &QWidget::close);
+}
 
 QString MostrarMensagem(const QString& texto, const QString& titulo, const QString& tipo, int opcao, int cor,
                         int contagem, int largura, QWidget* foco, QWidget* frente) {

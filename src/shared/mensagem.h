@@ -50,3 +50,9 @@ int CorDaMensagem(const QString& tipo, int cor);
 QString MostrarMensagem(const QString& texto, const QString& titulo, const QString& tipo, int opcao = 0,
                         int cor = CorMensagem::DoTipo, int contagem = 0, int largura = 0,
                         QWidget* foco = nullptr, QWidget* frente = nullptr);
+
+// A notice of work that runs by itself (a timer's poll): the same box, shown
+// on top without taking the keys from the window in use and without waiting
+// for it; it closes itself after `segundos` (or by its button). Logged and
+// handed to a test's script as `MostrarMensagem` does.
+void AvisarSemTeclas(const QString& texto, const QString& titulo, const QString& tipo, int cor, int segundos);

@@ -270,6 +270,32 @@ TEST_F(Tablet, SemInternetCadaVarreduraAvisaERegistra) {
   EXPECT_FALSE(m_tablet->Buscar("tbrcc7.txt"));
 }
 
+// The tablets' folder missing on the server: the first poll makes it and
+// the tablets' requests are answered there; a server that refuses to make
+// it is told once, not at every poll.
+TEST_F(Tablet, PastaQueFaltaNoServidorECriadaOuDitaUmaVez) {
+  ASSERT_TRUE(QDir(Pasta() + "/ftp/tablet").removeRecursively());
+  m_janela->AnalisaPocket();
+  EXPECT_TRUE(QFileInfo(Pasta() + "/ftp/tablet").isDir());
+  Rede("insert into cliente (fantasia) values ('JOSE DA SILVA')");
+  ASSERT_TRUE(m_tablet->PedirCarga("tbpcc", "7"));
+  EXPECT_EQ(Resposta("tbrcc7.txt").Linhas.size(), 1);
+  EXPECT_FALSE(NoServidor("tbpcc7.txt"));
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+
+  ASSERT_TRUE(QDir(Pasta() + "/ftp/tablet").removeRecursively());
+  Servidor("elradfw");  // no folder may be made
+  Roteiro.Limpar();
+  for (int i = 0; i < 3; ++i) m_janela->AnalisaPocket();
+  int avisos = 0;
+  for (const MensagemMostrada& m : Roteiro.Mensagens())
+    if (m.Texto.startsWith("ANA, a pasta dos tablets [/tablet] não pôde ser lida nem criada no servidor FTP [" +
+                           m_ftp->Endereco() + "]"))
+      ++avisos;
+  EXPECT_EQ(avisos, 1) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Pasta() + "/ftp/tablet"));
+}
+
 TEST_F(Tablet, VarreduraEVigiaNuncaSeSobrepoem) {
   // A poll running: the watchdog puts the timer back, the tick does nothing.
   ASSERT_TRUE(m_tablet->PedirCarga("tbpcc", "7"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +198,55 @@ TEST_F(MostrarMensagemTeste, RespostaVemDaPropriaCaixa) {
   EXPECT_EQ(segunda, QStringLiteral("NAO"));
   EXPECT_EQ(r, QStringLiteral("SIM"));
   EXPECT_EQ(DisplayVarnel, nullptr);
+}
+
+// A notice of a timer's work: the box is on top at once, the caller goes on
+// without waiting, the window in use keeps the keys, and the box closes by
+// itself when its time is up.
+TEST_F(MostrarMensagemTeste, AvisoSemTeclasNaoTomaOTecladoEFechaSozinho) {
+  QWidget janela;
+  auto* campo = new QLineEdit(&janela);
+  new QVBoxLayout(&janela);
+  janela.layout()->addWidget(campo);
+  janela.show();
+  janela.activateWindow();
+  campo->setFocus();
+  const auto esperar = [](const std::function<bool()>& feito, int ms = 2000) {
+    QElapsedTimer t;
+    t.start();
+    while (!feito() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return feito();
+  };
+  ASSERT_TRUE(esperar([&] { return QApplication::activeWindow() == &janela && QApplication::focusWidget() == campo; }));
+  const int antes = int(QApplication::topLevelWidgets().size());
+  AvisarSemTeclas(QStringLiteral("você não está conectado a internet !!!"), kAtencao, QStringLiteral("ERRO"),
+                  CorMensagem::Amarelo, 2);
+  QCoreApplication::processEvents();
+  TDisplayVarnel* caixa = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<TDisplayVarnel*>(w); d && d->isVisible()) caixa = d;
+  ASSERT_NE(caixa, nullptr);
+  const QPointer<TDisplayVarnel> vigiada = caixa;
+  EXPECT_FALSE(caixa->isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  // Given the time an activation would take, the window in use keeps the keys.
+  esperar([] { return false; }, 400);
+  EXPECT_TRUE(vigiada && vigiada->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), &janela);
+  EXPECT_EQ(QApplication::focusWidget(), campo)
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+  // What is typed goes on into the field.
+  QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QApplication::sendEvent(QApplication::focusWidget(), &a);
+  EXPECT_EQ(campo->text(), QStringLiteral("a"));
+  QElapsedTimer t;
+  t.start();
+  while (vigiada && t.elapsed() < 4000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(vigiada.isNull() || !vigiada->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_LE(int(QApplication::topLevelWidgets().size()), antes);
+  EXPECT_EQ(QApplication::focusWidget(), campo);
 }
 
 // With a script installed (as in every data test) no window opens: the

@@ -226,9 +226,10 @@ void TFrmTablet::registrar(const QString& operacao, const QString& detalhe) {
 }
 
 void TFrmTablet::avisar(const QString& texto, int cor) {
-  // Boxes of the polls close themselves, so that an unattended workstation goes on.
-  MostrarMensagem(texto, kAtencao, cor == CorMensagem::Amarelo ? QStringLiteral("ERRO") : QStringLiteral("OK"), 0,
-                  cor, 5);
+  // Boxes of the polls close themselves, so that an unattended workstation
+  // goes on, and never take the keys from the window in use.
+  AvisarSemTeclas(texto, kAtencao, cor == CorMensagem::Amarelo ? QStringLiteral("ERRO") : QStringLiteral("OK"), cor,
+                  5);
 }
 
 // --- polling --------------------------------------------------------------------------
@@ -320,7 +321,28 @@ QStringList TFrmTablet::LerHdFtp(const QString& pasta, const QString& host, cons
   }
   try {
     return c.ListarDetalhado(pasta);
-  } catch (const ErroTransferencia&) {
+  } catch (const ErroTransferencia& erro) {
+    // The tablets' folder missing on the server: made once; when it cannot
+    // be made that is told once, not at every poll.
+    if (!m_pastaConferida) {
+      m_pastaConferida = true;
+      if (c.CriarPasta(pasta)) {
+        registrar(kTabletMensagem, QStringLiteral("pasta dos tablets criada no servidor FTP [") + host +
+                                       QStringLiteral("]: ") + pasta);
+        try {
+          return c.ListarDetalhado(pasta);
+        } catch (const ErroTransferencia&) {
+        }
+      } else {
+        const QString texto = QStringLiteral("a pasta dos tablets [") + pasta +
+                              QStringLiteral("] não pôde ser lida nem criada no servidor FTP [") + host +
+                              QStringLiteral("] (") + (c.UltimoErro().isEmpty() ? erro.Mensagem : c.UltimoErro()) +
+                              QStringLiteral("): confira «Configuração › Tablet › Nome da pasta utilizada» e a conta "
+                                             "do arquivo ftp.ini, seção [tablet] !!!");
+        avisar(usuario + QStringLiteral(", ") + texto, CorMensagem::Vermelho);
+        registrar(kTabletMensagem, texto);
+      }
+    }
     // A listing that failed is an empty one; the next poll connects again.
     c.Desconectar();
     return {};

@@ -103,6 +103,9 @@ private:
   TTabletDados dados();
   QString m_pastaInicial;
   bool m_liberar = false;
+  // The server folder was looked at once (made when missing, or its
+  // failure told): later polls do not tell it again.
+  bool m_pastaConferida = false;
   // The window that had the keys last, and the one it was opened over.
   QPointer<QWindow> m_ultimaAtiva, m_abaixoDaUltima;
 };
