@@ -304,7 +304,13 @@ QString MensagemErroBanco(unsigned codigo, const QByteArray& textoOriginal, bool
   QString frase;
   switch (codigo) {
     case CodigoErro::SemConexaoLocal:
-      frase = QStringLiteral("Não consegui conectar ao servidor de banco de dados desta máquina");
+      // The client library gives this number also for a server on another
+      // machine it could not reach ("Can't connect to server on ..."): this
+      // machine's own server only when the socket was what it tried.
+      frase = texto.contains(QLatin1String("local server"), Qt::CaseInsensitive) ||
+                      texto.contains(QLatin1String("socket"), Qt::CaseInsensitive)
+                  ? QStringLiteral("Não consegui conectar ao servidor de banco de dados desta máquina")
+                  : QStringLiteral("Não consegui conectar ao servidor de banco de dados");
       break;
     case CodigoErro::SemConexaoHost:
       frase = QStringLiteral("Não consegui conectar ao servidor de banco de dados");

@@ -240,6 +240,8 @@ TConfiguracaoMySql::TConfiguracaoMySql(QWidget* parent) : QDialog(parent) {
 
   auto* nota = new QPlainTextEdit(this);
   nota->setReadOnly(true);
+  // Read only: Tab goes past it, from the server's address to the login.
+  nota->setFocusPolicy(Qt::NoFocus);
   nota->setMaximumHeight(70);
   nota->setPlainText(QStringLiteral(
       "A senha do banco de dados é opcional e deve ser definida somente por um técnico; ela é gravada "

@@ -489,11 +489,7 @@ void TSenhaEntrada::EditarSenha(const QString& sistema, const ControlesMenuSenha
     QApplication::restoreOverrideCursor();
   }
 
-  ApelidoAcesso->clear();
-  if (Variaveis) {
-    Variaveis->MontaUsuarios();
-    for (const QString& nome : Variaveis->LbxUsuariosAtivos) ApelidoAcesso->addItem(nome.toUpper());
-  }
+  lerUsuarios();
   ApelidoAcesso->setCurrentIndex(-1);
   ApelidoAcesso->setEditText(QString());
   p.Aviso(QString());
@@ -513,6 +509,13 @@ void TSenhaEntrada::EditarSenha(const QString& sistema, const ControlesMenuSenha
 
 // ---------------------------------------------------------------------------
 // The entry check
+
+void TSenhaEntrada::lerUsuarios() {
+  ApelidoAcesso->clear();
+  if (!Variaveis) return;
+  Variaveis->MontaUsuarios();
+  for (const QString& nome : Variaveis->LbxUsuariosAtivos) ApelidoAcesso->addItem(nome.toUpper());
+}
 
 void TSenhaEntrada::EntradaSenhaSiga() {
   try {
@@ -580,7 +583,19 @@ void TSenhaEntrada::entrar() {
     return;
   }
   const bool primeiro = leitura == LeituraPrimeiroAcesso::Primeiro;
-  if (!primeiro && ApelidoAcesso->count() > 0 && ApelidoAcesso->findText(nome, Qt::MatchFixedString) < 0)
+  // A user made since the window opened (here or at another station) is
+  // looked for in the table again before the name is refused.
+  const auto naLista = [&] { return ApelidoAcesso->findText(nome, Qt::MatchFixedString) >= 0; };
+  if (!primeiro && ApelidoAcesso->count() > 0 && !naLista()) {
+    const QString digitado = ApelidoAcesso->currentText();
+    QStringList antes;
+    for (int i = 0; i < ApelidoAcesso->count(); ++i) antes << ApelidoAcesso->itemText(i);
+    lerUsuarios();
+    // A list that could not be read again stays as it was.
+    if (ApelidoAcesso->count() == 0) ApelidoAcesso->addItems(antes);
+    ApelidoAcesso->setEditText(digitado);
+  }
+  if (!primeiro && ApelidoAcesso->count() > 0 && !naLista())
     mensagemSenha(nome + QStringLiteral(", usuário não encontrado !!!"), QStringLiteral("Atenção !!!"), QStringLiteral("ERRO"),
              ApelidoAcesso);
 

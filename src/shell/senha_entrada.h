@@ -136,6 +136,8 @@ private:
   ControlesMenuSenha m_menu;
   void montarTela();
   void entrar();
+  // The active users into the name list, as the user table holds them now.
+  void lerUsuarios();
   void prepararLogo();
   void carregarUsuario(const QString& apelido, const QString& senha);
   void marcarUso();

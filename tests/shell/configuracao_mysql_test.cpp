@@ -14,6 +14,7 @@
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "shell/configuracao_mysql.h"
+#include "teclado_teste.h"
 
 namespace {
 
@@ -131,6 +132,22 @@ TEST_F(JanelaLocalizacao, EscolhasGravamSuaLinhaEServidorInacessivelNada) {
   EXPECT_FALSE(QFileInfo::exists(Pasta() + QStringLiteral("/pais.sql")));
   EXPECT_EQ(Valor(QStringLiteral("select count(*) from biblia"), Nome()), QStringLiteral("1"));
   EXPECT_EQ(Encerramentos, 0);
+}
+
+// A workstation's set-up by the keys: Tab from the server's address goes
+// to the program's login, past the read-only note between them.
+TEST_F(JanelaLocalizacao, TabDoEnderecoDoServidorVaiAoLogin) {
+  TConfiguracaoMySql* j = Janela();
+  j->UsaRede->setCurrentText(QStringLiteral("Sim"));
+  j->EsteMicroServidor->setCurrentText(QStringLiteral("Não"));
+  j->show();
+  Ativar(j);
+  j->IpServidor->setFocus();
+  ASSERT_EQ(Focado(), j->IpServidor);
+  Tecla(Qt::Key_Tab);
+  EXPECT_EQ(Focado(), j->loginBd) << NomeFocado().toStdString();
+  Tecla(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+  EXPECT_EQ(Focado(), j->IpServidor) << NomeFocado().toStdString();
 }
 
 TEST_F(JanelaLocalizacao, ComArquivoAPartidaSoConecta) {

@@ -205,6 +205,22 @@ TEST_F(Entrada, RecusasDeUsuarioBloqueadoEForaDaLista) {
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ZECA, usuário não encontrado !!!")));
   EXPECT_EQ(Eventos(QStringLiteral("Senha"), QStringLiteral("Usuário Incorreto")), 0);
   EXPECT_EQ(Proceda->ApelidoUsuario.Text, QStringLiteral("CHEFE"));
+
+  // A user made after the window filled its list (at another station, or
+  // in the rights window meanwhile) is looked for again and enters.
+  {
+    TSenhaEntrada janela;
+    janela.ApelidoAcesso->addItem(QStringLiteral("CHEFE"));
+    Usuario(QStringLiteral("NOVA"), GerarHashSenha(QStringLiteral("3")));
+    Proceda->DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    Roteiro.Limpar();
+    janela.ApelidoAcesso->setEditText(QStringLiteral("NOVA"));
+    janela.SenhaAcesso->setText(QStringLiteral("3"));
+    janela.EntradaSenhaSiga();
+    EXPECT_TRUE(janela.EntradaFeita) << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(Roteiro.Mostrou(QStringLiteral("usuário não encontrado"))) << Roteiro.Textos().toStdString();
+  }
+  EXPECT_EQ(Proceda->ApelidoUsuario.Text, QStringLiteral("NOVA"));
 }
 
 // The company's logo read at the login goes to the picture folder (its
