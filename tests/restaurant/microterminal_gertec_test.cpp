@@ -97,6 +97,13 @@ TEST_F(Gertec, PedidoDoGarcomAteACozinhaEAPreConta) {
   Teclar(3, "9999\r");
   EXPECT_EQ(L1(), "Senha incorreta     ");
   Passar(500);
+  // An empty password (Enter alone) asks for it again: the terminal keeps
+  // its line editing and the next password is read.
+  Teclar(3, "\r");
+  EXPECT_EQ(L1(), "Senha do Garcom!    ");
+  EXPECT_TRUE(Terminais.Editando(3));
+  Teclar(3, "\r");
+  EXPECT_TRUE(Terminais.Editando(3));
   Teclar(3, "1234\r");
   EXPECT_EQ(L1(), "LANCAMENTO DE PEDIDO");
   EXPECT_EQ(L2(), "Informe a Mesa:     ");

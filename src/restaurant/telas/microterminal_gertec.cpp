@@ -437,7 +437,12 @@ void TMicroTerminalGertec::enter(int t) {
 void TMicroTerminalGertec::senha(int t) {
   TEstCharArmazenados& x = r(t);
   if (x.Entrada == QLatin1String("*")) return;
-  if (x.Entrada.isEmpty()) return;
+  // Enter alone ended the terminal's line editing: it starts again, or the
+  // terminal would take no password until it reconnected.
+  if (x.Entrada.isEmpty()) {
+    telaSenha(t);
+    return;
+  }
   x.Senha = x.Entrada;
   x.Entrada.clear();
   try {
