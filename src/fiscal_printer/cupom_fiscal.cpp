@@ -17,6 +17,7 @@
 #include "fiscal_printer/elgin/elgin_imp.h"
 #include "fiscal_printer/elgin/elgin_termica_imp.h"
 #include "fiscal_printer/epson/epson_imp.h"
+#include "fiscal_printer/regras/total_item_ecf.h"
 #include "fiscal_printer/rotas_ecf.h"
 #include "fiscal_printer/sweda/sweda_imp.h"
 #include "fiscal_printer/schalter/schalter_imp.h"
@@ -278,7 +279,7 @@ bool TGrImpFiscal::ImprimaItem(const QString& Tabela, const QString& Recno, cons
     try {
       TConsulta q(&FormProceda->VarnelRede);
       q.SetSQL(QStringLiteral("select recno,Numero,codigo,CodigoFornecedor,Descricao,unidade,SitTrib,Qtde,PrecoVenda,"
-                              "Desconto,vldesconto,Acrescimo,VlAcrescimo,tipo from ") +
+                              "Desconto,vldesconto,Acrescimo,VlAcrescimo,tipo,total from ") +
                Tabela + QStringLiteral(" where recno=:recno"));
       q.ParamByName(QStringLiteral("recno")) = Recno;
       q.Open();
@@ -295,6 +296,19 @@ bool TGrImpFiscal::ImprimaItem(const QString& Tabela, const QString& Recno, cons
         preco = RotinasNumero::TextoParaValor(campo(q, "PrecoVenda").replace(QLatin1Char('.'), QLatin1Char(',')));
         vlDesconto = RotinasNumero::TextoParaValor(campo(q, "vldesconto").replace(QLatin1Char('.'), QLatin1Char(',')));
         vlAcrescimo = RotinasNumero::TextoParaValor(campo(q, "VlAcrescimo").replace(QLatin1Char('.'), QLatin1Char(',')));
+        // A discounted line is sold at its unit price with the discount that
+        // brings the printer's line to the line's stored total, so that the
+        // coupon is the document to the centavo, whatever the document
+        // rounded its discount per unit to.
+        if (vlDesconto > 0) {
+          const double total =
+              RotinasNumero::TextoParaValor(campo(q, "total").replace(QLatin1Char('.'), QLatin1Char(',')));
+          const TotalItemEcf::TModo modo = MembroDaLista(modelo(), ListasEcf::BematechCupom)
+                                               ? TotalItemEcf::ModoDoTerminal(MetodoAproximacao, true)
+                                               : TotalItemEcf::TModo::Arredondar;
+          vlDesconto = TotalItemEcf::DescontoUnitario(qtde, preco + vlAcrescimo, total, modo,
+                                                      sistema() == QLatin1String("Lume Negro") ? 3 : 2);
+        }
       }
     } catch (const ErroBanco& e) {
       MostrarMensagem(apelido() + QStringLiteral(", ") + QString::fromUtf8(e.what()), QStringLiteral("Alerta"),

@@ -106,9 +106,10 @@ public:
   // --- documents -----------------------------------------------------------
   virtual TRespostaEcf AbrirCupom(const QString& documentoConsumidor) = 0;
   // One item: quantity in thousandths, unit price in centavos; rate as the
-  // printer knows it ("1700", "FF", "II", "NN").
+  // printer knows it ("1700", "FF", "II", "NN"); the item's discount in
+  // centavos, printed under it and taken from its amount.
   virtual TRespostaEcf VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
-                                  qint64 quantidade, qint64 unitario) = 0;
+                                  qint64 quantidade, qint64 unitario, qint64 desconto = 0) = 0;
   // Totalises, pays with one payment form and prints the footer.
   virtual TRespostaEcf FecharCupom(const QString& forma, qint64 valorPago, const QString& rodape) = 0;
   virtual TRespostaEcf CancelarCupom() = 0;

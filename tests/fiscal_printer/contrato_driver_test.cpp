@@ -206,6 +206,27 @@ TYPED_TEST(ContratoDriverEcf, CupomCanceladoNaoSomaAoGrandeTotal) {
   EXPECT_EQ(this->driver->VenderItem("1", "ARROZ", "1700", 1000, 100).Resultado, TResultadoEcf::Recusado);
 }
 
+// An item sold with its discount: the coupon is the document's total, the
+// discount printed under its item, the gross in the grand total and the
+// discount in the day's.
+TYPED_TEST(ContratoDriverEcf, DescontoNoItem) {
+  TEcfEmulada& e = this->Ecf();
+  TDriverEcf& d = *this->driver;
+  ASSERT_TRUE(d.AbrirCupom(QString()).Ok());
+  ASSERT_TRUE(d.VenderItem("1", "PASTILHA DE FREIO", "1700", 2000, 12000, 2400).Ok());
+  ASSERT_TRUE(d.VenderItem("2", "MAO DE OBRA", "1700", 1000, 12000).Ok());
+  ASSERT_EQ(e.Itens().size(), 2);
+  EXPECT_EQ(e.Itens()[0].Desconto, 2400);
+  EXPECT_EQ(e.Itens()[1].Desconto, 0);
+  EXPECT_EQ(e.TotalCupom(), 33600);
+  EXPECT_TRUE(e.Fita().contains("DESCONTO ITEM 001 -24,00"));
+  ASSERT_TRUE(d.FecharCupom("Dinheiro", 33600, QString()).Ok());
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_EQ(e.PagoNaForma("Dinheiro"), 33600);
+  EXPECT_EQ(e.GrandeTotal(), 36000);
+  EXPECT_EQ(e.DescontosDia(), 2400);
+}
+
 TYPED_TEST(ContratoDriverEcf, FalhasDaImpressora) {
   TEcfEmulada& e = this->Ecf();
   e.DefinirSemResposta(true);

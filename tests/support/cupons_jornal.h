@@ -1,7 +1,7 @@
 // The fiscal coupons of the emulated printer's journal, read back from its
 // printed lines as a shop's auditor reads a paper roll: each coupon's
-// number, its item lines (quantity, unit price, amount), the cancelled
-// items, the subtotal discount, the total, the payments with the change,
+// number, its item lines (quantity, unit price, amount, the discount
+// printed under the item), the cancelled items, the subtotal discount, the total, the payments with the change,
 // and whether the coupon was cancelled (open, or after it closed). Amounts
 // are integer centavos. The sale tests compare each coupon with the sale
 // the screen stored.
@@ -24,6 +24,9 @@ struct TItemJornal {
   // amount in centavos.
   qint64 Unitario = 0, Total = 0;
   bool Cancelado = false;
+  // The discount printed under the item; what the item adds to the coupon.
+  qint64 Desconto = 0;
+  qint64 Liquido() const { return Total - Desconto; }
 };
 
 struct TCupomJornal {
@@ -37,7 +40,7 @@ struct TCupomJornal {
   qint64 SomaItens() const {
     qint64 s = 0;
     for (const TItemJornal& i : Itens)
-      if (!i.Cancelado) s += i.Total;
+      if (!i.Cancelado) s += i.Liquido();
     return s;
   }
   qint64 SomaPagamentos() const {
@@ -58,6 +61,7 @@ inline QList<TCupomJornal> CuponsDoJornal(const QStringList& fita) {
   static const QRegularExpression item(
       QStringLiteral("^(\\d{3}) (\\S*) (.*) (\\S+) x (\\S+) (\\S+) (\\d[\\d.]*,\\d\\d)$"));
   static const QRegularExpression cancelamento(QStringLiteral("^CANCELAMENTO ITEM (\\d{3})$"));
+  static const QRegularExpression descontoItem(QStringLiteral("^DESCONTO ITEM (\\d{3}) -(\\d[\\d.]*,\\d\\d)$"));
   static const QRegularExpression pagamento(QStringLiteral("^(\\S+) (\\d[\\d.]*,\\d\\d)$"));
   QList<TCupomJornal> cupons;
   TCupomJornal* atual = nullptr;
@@ -92,6 +96,10 @@ inline QList<TCupomJornal> CuponsDoJornal(const QStringList& fita) {
       const int n = c.captured(1).toInt();
       for (TItemJornal& it : atual->Itens)
         if (it.Numero == n) it.Cancelado = true;
+    } else if (const QRegularExpressionMatch d = descontoItem.match(l); d.hasMatch()) {
+      const int n = d.captured(1).toInt();
+      for (TItemJornal& it : atual->Itens)
+        if (it.Numero == n) it.Desconto = CentavosDoJornal(d.captured(2));
     } else if (l.startsWith(QLatin1String("SUBTOTAL R$ "))) {
       atual->Subtotal = CentavosDoJornal(l.mid(12));
     } else if (l.startsWith(QLatin1String("DESCONTO R$ "))) {
@@ -142,7 +150,8 @@ inline TVendaGuardada VendaGuardada(const std::function<QString(const QString&)>
 }
 
 // The coupon equals the stored sale, to the centavo: closed and not
-// cancelled, its item lines the sale's lines, its discount printed as a line
+// cancelled, its item lines (less the discounts printed under them) the
+// sale's lines, its discount printed as a line
 // of its own and the sale's discount, its total the sale's, paid whole
 // (less the change), and the sale's cash rows adding up to that total.
 inline void ConferirCupomComVenda(const TCupomJornal& c, const TVendaGuardada& v) {
@@ -150,7 +159,7 @@ inline void ConferirCupomComVenda(const TCupomJornal& c, const TVendaGuardada& v
   EXPECT_FALSE(c.Cancelado);
   QList<qint64> itens;
   for (const TItemJornal& i : c.Itens)
-    if (!i.Cancelado) itens << i.Total;
+    if (!i.Cancelado) itens << i.Liquido();
   EXPECT_EQ(itens, v.Itens);
   EXPECT_EQ(c.Desconto, v.Desconto);
   if (c.Desconto > 0) {

@@ -196,7 +196,7 @@ TRespostaEcf TYancoImp::AbrirCupom(const QString& documentoConsumidor) {
 }
 
 TRespostaEcf TYancoImp::VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
-                                   qint64 quantidade, qint64 unitario) {
+                                   qint64 quantidade, qint64 unitario, qint64 desconto) {
   const bool inteira = quantidade % 1000 == 0;
   const QString qtde = inteira ? QString::number(quantidade / 1000)
                                : QStringLiteral("%1,%2").arg(quantidade / 1000).arg(quantidade % 1000, 3, 10,
@@ -204,7 +204,7 @@ TRespostaEcf TYancoImp::VenderItem(const QString& codigo, const QString& descric
   return resposta(Bematech_FI_VendeItem(latin1(codigo.left(13)).constData(), latin1(descricao.left(29)).constData(),
                                         latin1(aliquota).constData(), inteira ? "I" : "F",
                                         latin1(qtde).constData(), 2, latin1(valorDigitos(unitario)).constData(),
-                                        "$", "0000"));
+                                        "$", latin1(valorDigitos(desconto)).constData()));
 }
 
 TRespostaEcf TYancoImp::FecharCupom(const QString& forma, qint64 valorPago, const QString& rodape) {

@@ -442,12 +442,12 @@ TRespostaEcf TDarumaImp::AbrirCupom(const QString& documentoConsumidor) {
 }
 
 TRespostaEcf TDarumaImp::VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
-                                    qint64 quantidade, qint64 unitario) {
+                                    qint64 quantidade, qint64 unitario, qint64 desconto) {
   const QString qtde = QStringLiteral("%1,%2").arg(quantidade / 1000).arg(quantidade % 1000, 3, 10, QLatin1Char('0'));
   return resposta(Daruma_FI_VendeItem(latin1Daruma(codigo.left(14)).constData(), latin1Daruma(descricao).constData(),
                                       latin1Daruma(aliquota).constData(), quantidade % 1000 ? "F" : "I",
                                       latin1Daruma(qtde).constData(), 2, latin1Daruma(centavosDaruma(unitario)).constData(),
-                                      "$", "0,00"));
+                                      "$", latin1Daruma(centavosDaruma(desconto)).constData()));
 }
 
 TRespostaEcf TDarumaImp::FecharCupom(const QString& forma, qint64 valorPago, const QString& rodape) {

@@ -341,15 +341,16 @@ TRespostaEcf TElginImp::AbrirCupom(const QString& documentoConsumidor) {
 }
 
 TRespostaEcf TElginImp::VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
-                                   qint64 quantidade, qint64 unitario) {
+                                   qint64 quantidade, qint64 unitario, qint64 desconto) {
   const QString taxa = aliquota == QLatin1String("FF")   ? QStringLiteral("MF00")
                        : aliquota == QLatin1String("II") ? QStringLiteral("MI00")
                        : aliquota == QLatin1String("NN") ? QStringLiteral("MN00")
                        : aliquota.endsWith(QLatin1String("00")) ? QStringLiteral("MT") + aliquota.left(2)
                                                                 : QStringLiteral("MT") + aliquota;
   const QByteArray c = textoAfrac(codigo, 21), d = textoAfrac(descricao, 201), a = textoAfrac(taxa, 6),
-                   q = pontoAfrac(double(quantidade) / 1000.0), p = pontoAfrac(double(unitario) / 100.0);
-  return resposta(AFRAC_VenderItem(c.constData(), d.constData(), q.constData(), p.constData(), "1", "1", "", "0",
+                   q = pontoAfrac(double(quantidade) / 1000.0), p = pontoAfrac(double(unitario) / 100.0),
+                   v = desconto > 0 ? pontoAfrac(double(desconto) / 100.0) : QByteArray();
+  return resposta(AFRAC_VenderItem(c.constData(), d.constData(), q.constData(), p.constData(), "1", "1", v.constData(), "0",
                                    a.constData(), "UN", "0", 1));
 }
 

@@ -307,11 +307,12 @@ TRespostaEcf TElginTermicaImp::AbrirCupom(const QString& documentoConsumidor) {
 }
 
 TRespostaEcf TElginTermicaImp::VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
-                                          qint64 quantidade, qint64 unitario) {
+                                          qint64 quantidade, qint64 unitario, qint64 desconto) {
   const QString qtde = QStringLiteral("%1,%2").arg(quantidade / 1000).arg(quantidade % 1000, 3, 10, QLatin1Char('0'));
   return resposta(Elgin_VendeItem(l1Elgin(codigo).constData(), l1Elgin(descricao).constData(),
                                   l1Elgin(aliquota).constData(), "UN", l1Elgin(qtde).constData(), 2,
-                                  l1Elgin(centavosElgin(unitario)).constData(), "$", "0,00"));
+                                  l1Elgin(centavosElgin(unitario)).constData(), "$",
+                                  l1Elgin(centavosElgin(desconto)).constData()));
 }
 
 TRespostaEcf TElginTermicaImp::FecharCupom(const QString& forma, qint64 valorPago, const QString& rodape) {

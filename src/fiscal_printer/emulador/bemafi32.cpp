@@ -248,14 +248,12 @@ int Bematech_FI_AbreCupom(const char* cpfCnpj) {
 int Bematech_FI_VendeItem(const char* codigoItem, const char* descricao, const char* aliquota,
                           const char* tipoQuantidade, const char* quantidade, int casasDecimais,
                           const char* valorUnitario, const char* tipoDesconto, const char* desconto) {
-  Q_UNUSED(tipoDesconto);
-  Q_UNUSED(desconto);
   const QString casas = QString::number(casasDecimais);
   registrar("VendeItem", {codigoItem, descricao, aliquota, tipoQuantidade, quantidade, casas.toLatin1().constData(),
                           valorUnitario, tipoDesconto, desconto});
   TItemEcf item;
   if (!ItemVendido(codigoItem, descricao, aliquota, tipoQuantidade, quantidade, casasDecimais, valorUnitario, item) ||
-      std::strlen(codigoItem) > 13 || std::strlen(descricao) > 29)
+      !DescontoDoItem(tipoDesconto, desconto, item) || std::strlen(codigoItem) > 13 || std::strlen(descricao) > 29)
     return -2;
   if (!porta()) return codigo(false);
   return codigo(EcfEmulada().VenderItem(item));

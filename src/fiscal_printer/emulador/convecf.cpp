@@ -108,7 +108,7 @@ int ECF_VendeItem(const char* codigo, const char* descricao, const char* aliquot
                                  valorUnitario, tipoDesconto, desconto});
   TItemEcf item;
   if (!ItemVendido(codigo, descricao, aliquota, tipoQuantidade, quantidade, decimais, valorUnitario, item) ||
-      std::strlen(descricao) > 29 || valor(desconto) < 0)
+      !DescontoDoItem(tipoDesconto, desconto, item) || std::strlen(descricao) > 29)
     return -2;
   if (!porta()) return codigoSweda(false);
   return codigoSweda(EcfEmulada().VenderItem(item));

@@ -137,7 +137,7 @@ int Daruma_FI_VendeItem(const char* codigo, const char* descricao, const char* a
                                         valorUnitario, tipoDesconto, desconto});
   TItemEcf item;
   if (!ItemVendido(codigo, descricao, aliquota, tipoQuantidade, quantidade, decimais, valorUnitario, item) ||
-      std::strlen(codigo) > 14 || valor(desconto) < 0)
+      !DescontoDoItem(tipoDesconto, desconto, item) || std::strlen(codigo) > 14)
     return -2;
   if (!porta()) return codigoDaruma(false);
   return codigoDaruma(EcfEmulada().VenderItem(item));

@@ -151,10 +151,8 @@ int DescontoItem(const char* tipo, const char* descricao, const char* valor) {
   const qint64 quanto = centavosUrano1Efc(valor);
   if (std::strcmp(tipo, "0") != 0 || quanto <= 0) return kUranoParametro;
   if (Dll1efc3Falha() || !FachadaEcf::porta()) return codigoUrano1Efc(false);
-  TEcfEmulada& e = EcfEmulada();
-  // The printer keeps no discount of its own per item here: the line's
-  // discount is taken while the coupon is selling.
-  return codigoUrano1Efc(e.Estado() == TEstadoCupom::Vendendo);
+  // On the item just sold.
+  return codigoUrano1Efc(EcfEmulada().DescontarItem(quanto));
 }
 
 int CancelaItem(const char* operador, const char* item) {

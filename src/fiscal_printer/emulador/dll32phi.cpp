@@ -229,9 +229,8 @@ int ecfDescItem(int tipo, const char* texto, const char* valor) {
   chamadaSchalter("ecfDescItem", {QByteArray::number(tipo).constData(), texto, valor});
   if (tipo != 0 || centavosSchalter(valor) <= 0) return guardarSchalter(kSchalterParametro);
   if (!prontaSchalter()) return g_erroSchalter;
-  // The printer keeps no discount of its own per item here: the line's
-  // discount is taken while the coupon is selling.
-  return codigoSchalter(EcfEmulada().Estado() == TEstadoCupom::Vendendo);
+  // On the item just sold.
+  return codigoSchalter(EcfEmulada().DescontarItem(centavosSchalter(valor)));
 }
 
 int ecfCancItemDef(const char* item, const char* texto) {

@@ -209,7 +209,11 @@ int executarDllg2(const QString& comando) {
     return resultadoDllg2(e.VenderItem(item));
   }
   if (c == QLatin1String("acresceitemfiscal")) {
-    if (moedaDllg2("ValorAcrescimo") < 0) return erroDllg2(UranoParametro);
+    const qint64 v = moedaDllg2("ValorAcrescimo");
+    if (v < 0) return erroDllg2(UranoParametro);
+    // A negative amount is a discount on the item just sold; the printer
+    // takes no increase on an item here.
+    if (parametroDllg2("ValorAcrescimo").trimmed().startsWith(QLatin1Char('-'))) return resultadoDllg2(e.DescontarItem(v));
     return resultadoDllg2(e.Perguntar(QStringLiteral("AcresceItemFiscal")) && e.Estado() == TEstadoCupom::Vendendo &&
                           !e.Itens().isEmpty());
   }

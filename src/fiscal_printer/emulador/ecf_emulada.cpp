@@ -242,6 +242,7 @@ void TEcfEmulada::salvar() const {
     item.insert(QStringLiteral("total"), QString::number(i.Total));
     item.insert(QStringLiteral("cancelado"), i.Cancelado);
     if (i.DecimaisUnitario != 2) item.insert(QStringLiteral("decimaisunitario"), i.DecimaisUnitario);
+    if (i.Desconto != 0) item.insert(QStringLiteral("desconto"), QString::number(i.Desconto));
     itens << item;
   }
   o.insert(QStringLiteral("itens"), itens);
@@ -397,7 +398,8 @@ void TEcfEmulada::carregar() {
                         i.value(QStringLiteral("unitario")).toString().toLongLong(),
                         i.value(QStringLiteral("total")).toString().toLongLong(),
                         i.value(QStringLiteral("cancelado")).toBool(),
-                        i.value(QStringLiteral("decimaisunitario")).toInt(2)};
+                        i.value(QStringLiteral("decimaisunitario")).toInt(2),
+                        i.value(QStringLiteral("desconto")).toString().toLongLong()};
   }
   m_dataMovimento = QDate::fromString(t("datamovimento"), Qt::ISODate);
   m_diaFechado = QDate::fromString(t("diafechado"), Qt::ISODate);
@@ -564,25 +566,59 @@ bool TEcfEmulada::AbrirCupom(const QString& documento, const QString& nome, cons
 }
 
 bool TEcfEmulada::VenderItem(const TItemEcf& item) {
-  if (!receber(QStringLiteral("VenderItem:") + TextoUnitarioEcf(item))) return false;
+  if (!receber(QStringLiteral("VenderItem:") + TextoUnitarioEcf(item) +
+               (item.Desconto != 0 ? QStringLiteral("-") + TextoCentavosEcf(item.Desconto) : QString())))
+    return false;
   if (!podeImprimir() || m_estado != TEstadoCupom::Vendendo) return concluir(false);
-  if (item.Unitario <= 0 || item.Quantidade <= 0 || (item.DecimaisUnitario != 2 && item.DecimaisUnitario != 3))
+  if (item.Unitario <= 0 || item.Quantidade <= 0 || (item.DecimaisUnitario != 2 && item.DecimaisUnitario != 3) ||
+      item.Desconto < 0)
     return concluir(false, StatusEcf::TipoParametroInvalido);
   const QString a = item.Aliquota;
   const bool semTributo = a == QLatin1String("FF") || a == QLatin1String("II") || a == QLatin1String("NN");
   if (!semTributo && !m_aliquotas.contains(a.mid(1)) && !m_aliquotas.contains(a))
     return concluir(false, StatusEcf::AliquotaNaoProgramada);
   TItemEcf i = item;
-  // Quantity in thousandths times the price in units of its last decimal.
-  const qint64 divisor = i.DecimaisUnitario == 3 ? 10000 : 1000;
-  i.Total = m_truncar ? i.Unitario * i.Quantidade / divisor : (i.Unitario * i.Quantidade + divisor / 2) / divisor;
+  const qint64 bruto = ValorBruto(i);
+  // A discount of the whole item (or more) is not a sale.
+  if (i.Desconto >= bruto) return concluir(false, StatusEcf::TipoParametroInvalido);
+  i.Total = bruto - i.Desconto;
   m_itens << i;
   // Number, code, description, quantity x unit price, rate and amount.
   imprimir({QStringLiteral("%1 %2 %3 %4 x %5 %6 %7")
                 .arg(m_itens.size(), 3, 10, QLatin1Char('0'))
                 .arg(i.Codigo, i.Descricao, TextoQuantidadeEcf(i.Quantidade), TextoUnitarioEcf(i), a,
-                     TextoCentavosEcf(i.Total))});
+                     TextoCentavosEcf(bruto))});
+  if (i.Desconto > 0) imprimir({linhaDesconto(m_itens.size(), i.Desconto)});
   return concluir(true);
+}
+
+qint64 TEcfEmulada::ValorBruto(const TItemEcf& i) const {
+  // Quantity in thousandths times the price in units of its last decimal.
+  const qint64 divisor = i.DecimaisUnitario == 3 ? 10000 : 1000;
+  return m_truncar ? i.Unitario * i.Quantidade / divisor : (i.Unitario * i.Quantidade + divisor / 2) / divisor;
+}
+
+bool TEcfEmulada::DescontarItem(qint64 desconto) {
+  if (!receber(QStringLiteral("DescontarItem:") + TextoCentavosEcf(desconto))) return false;
+  if (!podeImprimir() || m_estado != TEstadoCupom::Vendendo || m_itens.isEmpty()) return concluir(false);
+  TItemEcf& i = m_itens.last();
+  if (i.Cancelado || i.Desconto != 0) return concluir(false);
+  if (desconto <= 0 || desconto >= i.Total) return concluir(false, StatusEcf::TipoParametroInvalido);
+  i.Desconto = desconto;
+  i.Total -= desconto;
+  imprimir({linhaDesconto(m_itens.size(), desconto)});
+  return concluir(true);
+}
+
+QString TEcfEmulada::linhaDesconto(int posicao, qint64 desconto) {
+  return QStringLiteral("DESCONTO ITEM %1 -%2").arg(posicao, 3, 10, QLatin1Char('0')).arg(TextoCentavosEcf(desconto));
+}
+
+qint64 TEcfEmulada::descontosDosItens() const {
+  qint64 t = 0;
+  for (const TItemEcf& i : m_itens)
+    if (!i.Cancelado) t += i.Desconto;
+  return t;
 }
 
 bool TEcfEmulada::CancelarItem(int posicao) {
@@ -637,9 +673,12 @@ bool TEcfEmulada::TerminarFechamento(const QString& mensagem) {
   if (!receber(QStringLiteral("TerminarFechamento"))) return false;
   if (!podeImprimir() || m_estado != TEstadoCupom::Rodape) return concluir(false);
   const qint64 total = TotalCupom();
-  m_gt += total + m_desconto;
-  m_vendaBruta += total + m_desconto;
-  m_descontosDia += m_desconto;
+  // The gross sale and the grand total before the discounts, the item's and
+  // the subtotal's.
+  const qint64 descontos = m_desconto + descontosDosItens();
+  m_gt += total + descontos;
+  m_vendaBruta += total + descontos;
+  m_descontosDia += descontos;
   for (const TItemEcf& i : m_itens)
     if (!i.Cancelado) m_totaisDia[i.Aliquota] += i.Total;
   m_ultimoTotal = total;

@@ -30,10 +30,13 @@ struct TItemEcf {
   qint64 Quantidade = 1000;             // thousandths
   // The unit price in units of its last decimal (centavos; thousandths of
   // the currency when `DecimaisUnitario` is 3, as a fuel's price is given
-  // and printed); the amount in centavos.
+  // and printed); the amount in centavos, after the item's discount.
   qint64 Unitario = 0, Total = 0;
   bool Cancelado = false;
   int DecimaisUnitario = 2;
+  // The discount on the item, in centavos: printed under the item, taken
+  // from its amount and counted in the day's discounts.
+  qint64 Desconto = 0;
 };
 
 // One Z reduction as the fiscal memory keeps it.
@@ -94,9 +97,18 @@ public:
   // printed under the header.
   bool AbrirCupom(const QString& documento = QString(), const QString& nome = QString(),
                   const QString& endereco = QString());
+  // The item with its discount (`Desconto`), which must be less than the
+  // quantity times the price.
   bool VenderItem(const TItemEcf& item);
+  // The item's quantity times its price, taken to the centavo as this
+  // printer takes it (cut or rounded), before its discount.
+  qint64 ValorBruto(const TItemEcf& item) const;
   bool VenderItem(qint64 valor) { return VenderItem(TItemEcf{{}, {}, QStringLiteral("T1700"), 1000, valor, 0, false}); }
   bool CancelarItem(int posicao);  // 1-based
+  // A discount on the item just sold, for the libraries that give it in a
+  // call of its own: refused when that item is cancelled or discounted
+  // already, or the discount is not less than its amount.
+  bool DescontarItem(qint64 desconto);
   bool IniciarFechamento(qint64 desconto = 0);
   bool Pagar(const QString& forma, qint64 valor);
   bool TerminarFechamento(const QString& mensagem = QString());
@@ -297,6 +309,10 @@ private:
   // Ends a command: sets the status, saves the state when it changed.
   bool concluir(bool ok, int st2Recusa = StatusEcf::ComandoNaoExecutado);
   bool podeImprimir();
+  // The journal line of an item's discount; the discounts of the items not
+  // cancelled.
+  static QString linhaDesconto(int posicao, qint64 desconto);
+  qint64 descontosDosItens() const;
   QStringList lerMemoria(const QString& chamada, bool valida,
                          const std::function<bool(const TReducaoEcf&)>& escolhida);
   void marcarMovimento();

@@ -173,6 +173,8 @@ int AFRAC_VenderItem(const char* codigo, const char* descricao, const char* quan
   if (taxa.isEmpty() || std::strlen(codigo) > 20 || (*desconto && valorAfrac(desconto) < 0) ||
       !FachadaEcf::ItemVendido(codigo, descricao, taxa.constData(), "F", q.constData(), 2, p.constData(), item))
     return invalidoAfrac();
+  // The discount of the line, an amount.
+  if (*desconto) item.Desconto = valorAfrac(desconto);
   if (!FachadaEcf::porta()) return codigoAfrac(false);
   return codigoAfrac(EcfEmulada().VenderItem(item));
 }

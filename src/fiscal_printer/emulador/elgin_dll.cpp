@@ -183,7 +183,7 @@ int Elgin_VendeItem(const char* codigo, const char* descricao, const char* aliqu
   const QByteArray taxa = a == "-2" ? "FF" : a == "-3" ? "II" : a == "-4" ? "NN" : a;
   const char* tipo = std::strchr(quantidade, ',') ? "F" : "I";
   if (!FachadaEcf::ItemVendido(codigo, descricao, taxa.constData(), tipo, quantidade, casas, valorUnitario, item) ||
-      std::strlen(codigo) > 14 || FachadaEcf::valor(desconto) < 0)
+      !FachadaEcf::DescontoDoItem(tipoDesconto, desconto, item) || std::strlen(codigo) > 14)
     return invalidoElgin();
   if (!FachadaEcf::porta()) return codigoElgin(false);
   return codigoElgin(EcfEmulada().VenderItem(item));

@@ -121,6 +121,20 @@ bool ItemVendido(const char* codigo, const char* descricao, const char* aliquota
   return true;
 }
 
+bool DescontoDoItem(const char* tipo, const char* desconto, TItemEcf& item) {
+  if (QByteArray(desconto).trimmed().isEmpty()) return true;
+  const qint64 quanto = valor(desconto);
+  if (quanto < 0) return false;
+  const QByteArray t = QByteArray(tipo).trimmed();
+  if (t == "%")
+    item.Desconto = EcfEmulada().ValorBruto(item) * quanto / 10000;
+  else if (t.isEmpty() || t == "$")
+    item.Desconto = quanto;
+  else
+    return false;
+  return true;
+}
+
 QString FormaDoCodigo(const char* forma) {
   const QString t = QString::fromLatin1(forma).trimmed();
   bool numero = false;

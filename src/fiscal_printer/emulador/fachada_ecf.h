@@ -45,6 +45,11 @@ bool gravarLinhas(const QString& caminho, const QStringList& linhas);
 bool ItemVendido(const char* codigo, const char* descricao, const char* aliquota, const char* tipoQuantidade,
                  const char* quantidade, int casas, const char* valorUnitario, TItemEcf& item);
 
+// The discount of a library's sale call put on its item: "$" (or an empty
+// kind) an amount as `valor` reads it, "%" hundredths of a percent of the
+// item's amount; an empty or zero text is none. False when it is not one.
+bool DescontoDoItem(const char* tipo, const char* desconto, TItemEcf& item);
+
 using TCodigoVendor = int (*)(bool ok);
 // The payment form a library names by its text or by its number among the
 // printer's forms (1 the first; 0 and below, as "-2", the first, cash).

@@ -235,10 +235,18 @@ int EPSON_Fiscal_Vender_Item(const char* codigo, const char* descricao, const ch
 int EPSON_Fiscal_Desconto_Acrescimo_Item(const char* valor, int casas, int desconto, int percentual) {
   const QByteArray c = QByteArray::number(casas), d = QByteArray::number(desconto), p = QByteArray::number(percentual);
   chamadaEpson("EPSON_Fiscal_Desconto_Acrescimo_Item", {valor, c.constData(), d.constData(), p.constData()});
-  if (FachadaEcf::DigitosEmCentavos(valor, casas) <= 0) return parametroEpson();
-  if (const int r = consultaEpson("DescontoItem")) return r;
-  const TEcfEmulada& e = EcfEmulada();
-  return codigoEpson(e.Estado() == TEstadoCupom::Vendendo && !e.Itens().isEmpty());
+  const qint64 quanto = FachadaEcf::DigitosEmCentavos(valor, casas);
+  if (quanto <= 0) return parametroEpson();
+  TEcfEmulada& e = EcfEmulada();
+  if (desconto != 1) {
+    // The printer takes no increase on an item here.
+    if (const int r = consultaEpson("AcrescimoItem")) return r;
+    return codigoEpson(e.Estado() == TEstadoCupom::Vendendo && !e.Itens().isEmpty());
+  }
+  if (!FachadaEcf::porta()) return codigoEpson(false);
+  // On the item just sold: an amount, or hundredths of a percent of it.
+  const TItemEcf ultimo = e.Itens().value(e.Itens().size() - 1);
+  return codigoEpson(e.DescontarItem(percentual ? e.ValorBruto(ultimo) * quanto / 10000 : quanto));
 }
 
 int EPSON_Fiscal_Cancelar_Item(const char* item) {

@@ -58,6 +58,7 @@ int itemMp20(const QStringList& p) {
       !FachadaEcf::ItemVendido(c.constData(), d.constData(), a.constData(), quantidade.contains(QLatin1Char(',')) ? "F" : "I",
                                qt.constData(), 2, v.constData(), item))
     return kMp20Recusa;
+  item.Desconto = centavosMp20(p[5]);
   return codigoMp20(EcfEmulada().VenderItem(item));
 }
 

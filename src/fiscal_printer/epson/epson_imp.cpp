@@ -478,10 +478,12 @@ TRespostaEcf TEpsonTermicaImp::AbrirCupom(const QString& documentoConsumidor) {
 }
 
 TRespostaEcf TEpsonTermicaImp::VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
-                                          qint64 quantidade, qint64 unitario) {
-  return resposta(EPSON_Fiscal_Vender_Item(l1Epson(codigo).constData(), l1Epson(descricao).constData(),
+                                          qint64 quantidade, qint64 unitario, qint64 desconto) {
+  const TRespostaEcf r = resposta(EPSON_Fiscal_Vender_Item(l1Epson(codigo).constData(), l1Epson(descricao).constData(),
                                            QByteArray::number(quantidade).constData(), 3, "UN",
                                            QByteArray::number(unitario).constData(), 2, l1Epson(aliquota).constData(), 1));
+  if (!r.Ok() || desconto <= 0) return r;
+  return resposta(EPSON_Fiscal_Desconto_Acrescimo_Item(QByteArray::number(desconto).constData(), 2, 1, 0));
 }
 
 TRespostaEcf TEpsonTermicaImp::FecharCupom(const QString& forma, qint64 valorPago, const QString& rodape) {

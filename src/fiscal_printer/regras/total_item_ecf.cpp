@@ -34,4 +34,10 @@ double Valor(double qtde, double unitario, TModo modo, int decimais) {
   return double(Centavos(qtde, unitario, modo, decimais)) / 100.0;
 }
 
+double DescontoUnitario(double qtde, double unitario, double total, TModo modo, int decimais) {
+  if (!(qtde > 0)) return 0;
+  const qint64 desconto = Centavos(qtde, unitario, modo, decimais) - std::llround(total * 100.0);
+  return desconto > 0 ? double(desconto) / 100.0 / qtde : 0;
+}
+
 }  // namespace TotalItemEcf

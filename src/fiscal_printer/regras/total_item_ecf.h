@@ -33,4 +33,11 @@ qint64 Centavos(double qtde, double unitario, TModo modo, int decimais = 2);
 // The same as money (50.92).
 double Valor(double qtde, double unitario, TModo modo, int decimais = 2);
 
+// The discount per unit a stored line with a discount is sold with, so that
+// the printer's line (its gross, less the quantity times this discount) is
+// the line's stored `total` to the centavo: 2 x 120,00 stored at 216,00 ->
+// 12,00; 3 x 10,05 stored at 27,14 -> 1,003333... (3,01 on the line). Zero
+// when the total is not below the gross or the quantity is not above zero.
+double DescontoUnitario(double qtde, double unitario, double total, TModo modo, int decimais = 2);
+
 }  // namespace TotalItemEcf

@@ -162,7 +162,8 @@ bool TSchalterImp::ImprimaItem(const QString& codigo, const QString& codigoFabri
   Quantidade(qtde, inteiros, decimais, texto);
   const QByteArray c = latinSchalter(item), d = latinSchalter(descricao),
                    p = latinSchalter(Digitos(precoVenda + acrescimo, 2).trimmed()),
-                   v = latinSchalter(Digitos(desconto, 2).trimmed());
+                   // The discount of the whole line, as the item's amount on the order.
+                   v = latinSchalter(Digitos(desconto * qtde, 2).trimmed());
   int r = 0;
   if (!texto.isEmpty()) {
     const QByteArray q = latinSchalter(texto), u = latinSchalter(unidade.left(2));
@@ -336,19 +337,23 @@ TRespostaEcf TSchalterImp::AbrirCupom(const QString& documentoConsumidor) {
 }
 
 TRespostaEcf TSchalterImp::VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
-                                      qint64 quantidade, qint64 unitario) {
+                                      qint64 quantidade, qint64 unitario, qint64 desconto) {
   // The rate by its register (two digits); a rate given by its value is the
   // state's basic rate, which the terminal programs first.
   const int registrador = aliquota.size() == 2 ? inteiroSchalter(aliquota) : 1;
   QString inteiros, decimais, texto;
   Quantidade(double(quantidade) / 1000.0, inteiros, decimais, texto);
   const QByteArray c = latinSchalter(codigo.left(13)), d = latinSchalter(descricao), p = QByteArray::number(unitario);
+  TRespostaEcf r;
   if (!texto.isEmpty()) {
     const QByteArray q = latinSchalter(texto);
-    return resposta(ecfVendaItem3d(c.constData(), d.constData(), q.constData(), p.constData(), registrador, "UN", "2"));
+    r = resposta(ecfVendaItem3d(c.constData(), d.constData(), q.constData(), p.constData(), registrador, "UN", "2"));
+  } else {
+    const QByteArray i = latinSchalter(inteiros), f = latinSchalter(decimais);
+    r = resposta(ecfVenda_Item(c.constData(), d.constData(), i.constData(), f.constData(), p.constData(), registrador));
   }
-  const QByteArray i = latinSchalter(inteiros), f = latinSchalter(decimais);
-  return resposta(ecfVenda_Item(c.constData(), d.constData(), i.constData(), f.constData(), p.constData(), registrador));
+  if (!r.Ok() || desconto <= 0) return r;
+  return resposta(ecfDescItem(0, "Desconto", QByteArray::number(desconto).constData()));
 }
 
 TRespostaEcf TSchalterImp::FecharCupom(const QString& forma, qint64 valorPago, const QString& rodape) {

@@ -28,7 +28,7 @@ public:
   TStatusEcf Status() override;
   TRespostaEcf AbrirCupom(const QString& documentoConsumidor) override;
   TRespostaEcf VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
-                          qint64 quantidade, qint64 unitario) override;
+                          qint64 quantidade, qint64 unitario, qint64 desconto = 0) override;
   TRespostaEcf FecharCupom(const QString& forma, qint64 valorPago, const QString& rodape) override;
   TRespostaEcf CancelarCupom() override;
   TRespostaEcf LeituraX() override;

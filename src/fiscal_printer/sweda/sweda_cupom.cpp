@@ -379,10 +379,11 @@ TRespostaEcf TSwedaImp::AbrirCupom(const QString& documentoConsumidor) {
 }
 
 TRespostaEcf TSwedaImp::VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
-                                   qint64 quantidade, qint64 unitario) {
+                                   qint64 quantidade, qint64 unitario, qint64 desconto) {
   return resposta(ECF_VendeItem(latin1Sweda(codigo).constData(), latin1Sweda(descricao.left(29)).constData(),
                                 latin1Sweda(aliquota).constData(), "F", QByteArray::number(quantidade).constData(), 2,
-                                latin1Sweda(FachadaEcf::moeda(unitario)).constData(), "$", "0,00"));
+                                latin1Sweda(FachadaEcf::moeda(unitario)).constData(), "$",
+                                latin1Sweda(FachadaEcf::moeda(desconto)).constData()));
 }
 
 TRespostaEcf TSwedaImp::FecharCupom(const QString& forma, qint64 valorPago, const QString& rodape) {

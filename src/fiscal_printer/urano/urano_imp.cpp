@@ -340,12 +340,15 @@ TRespostaEcf TUranoImp::AbrirCupom(const QString& documentoConsumidor) {
 }
 
 TRespostaEcf TUranoImp::VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
-                                   qint64 quantidade, qint64 unitario) {
+                                   qint64 quantidade, qint64 unitario, qint64 desconto) {
   const QByteArray c = latinUrano(codigo.left(13).rightJustified(13, QLatin1Char('0'))),
                    d = latinUrano(descricao.left(62).leftJustified(62)),
                    q = latinUrano(Quantidade(double(quantidade) / 1000.0)), p = QByteArray::number(unitario),
                    a = latinUrano(aliquota);
-  return resposta(VendaItem(c.constData(), d.constData(), q.constData(), p.constData(), a.constData(), "UN", "1"));
+  const TRespostaEcf r =
+      resposta(VendaItem(c.constData(), d.constData(), q.constData(), p.constData(), a.constData(), "UN", "1"));
+  if (!r.Ok() || desconto <= 0) return r;
+  return resposta(DescontoItem("0", "Desconto", QByteArray::number(desconto).constData()));
 }
 
 TRespostaEcf TUranoImp::FecharCupom(const QString& forma, qint64 valorPago, const QString& rodape) {

@@ -451,14 +451,19 @@ TRespostaEcf TUranoTermicaImp::AbrirCupom(const QString& documentoConsumidor) {
 }
 
 TRespostaEcf TUranoTermicaImp::VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
-                                          qint64 quantidade, qint64 unitario) {
-  return comando(QStringLiteral("VendeItem"),
+                                          qint64 quantidade, qint64 unitario, qint64 desconto) {
+  const TRespostaEcf r = comando(QStringLiteral("VendeItem"),
                  {{QStringLiteral("CodAliquota"), AliquotaUrano(aliquota), 4},
                   {QStringLiteral("CodProduto"), codigo, 7},
                   {QStringLiteral("NomeProduto"), descricao, 7},
                   {QStringLiteral("PrecoUnitario"), centavosUrano(unitario), 6},
                   {QStringLiteral("Quantidade"), RotinasNumero::TextoGeral(double(quantidade) / 1000.0), 6},
                   {QStringLiteral("Unidade"), QStringLiteral("UN"), 7}});
+  if (!r.Ok() || desconto <= 0) return r;
+  // The discount is a negative increase on the item just sold.
+  return comando(QStringLiteral("AcresceItemFiscal"),
+                 {{QStringLiteral("Cancelar"), QStringLiteral("f"), 0},
+                  {QStringLiteral("ValorAcrescimo"), QLatin1Char('-') + centavosUrano(desconto), 6}});
 }
 
 TRespostaEcf TUranoTermicaImp::FecharCupom(const QString& forma, qint64 valorPago, const QString& rodape) {

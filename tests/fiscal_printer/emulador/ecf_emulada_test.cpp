@@ -111,6 +111,52 @@ TEST(EcfEmulada, EstadosDoCupomVinculadoERelatorio) {
   EXPECT_EQ(ecf.LeituraMemoriaFiscal(1, 1).size(), 2);
 }
 
+// A discount on an item, given with the item or just after it: printed under
+// the item, taken from its amount, in the day's discounts, and kept across a
+// restart of the open coupon.
+TEST(EcfEmulada, DescontoNoItem) {
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath("ecf.json");
+  TEcfEmulada ecf;
+  ecf.UsarArquivo(arquivo);
+  ecf.Conectar("Emul");
+  ASSERT_TRUE(ecf.AbrirCupom());
+  TItemEcf pastilha{"1", "PASTILHA", "T1700", 2000, 12000, 0, false};
+  // Negative, the whole item, more than the item: refused.
+  for (const qint64 desconto : {qint64(-100), qint64(24000), qint64(24001)}) {
+    SCOPED_TRACE(desconto);
+    pastilha.Desconto = desconto;
+    EXPECT_FALSE(ecf.VenderItem(pastilha));
+  }
+  EXPECT_TRUE(ecf.Itens().isEmpty());
+  pastilha.Desconto = 2400;
+  ASSERT_TRUE(ecf.VenderItem(pastilha));
+  EXPECT_EQ(ecf.Fita().last(), "DESCONTO ITEM 001 -24,00");
+  EXPECT_TRUE(ecf.Chamadas.contains("VenderItem:120,00-24,00"));
+  EXPECT_FALSE(ecf.DescontarItem(100));  // discounted already
+  ASSERT_TRUE(ecf.VenderItem(TItemEcf{"2", "MAO DE OBRA", "T1700", 1000, 12000, 0, false}));
+  EXPECT_FALSE(ecf.DescontarItem(12000));  // the whole item
+  ASSERT_TRUE(ecf.DescontarItem(1000));
+  EXPECT_EQ(ecf.Fita().last(), "DESCONTO ITEM 002 -10,00");
+  EXPECT_EQ(ecf.TotalCupom(), 21600 + 11000);
+
+  TEcfEmulada depois;
+  depois.UsarArquivo(arquivo);
+  ASSERT_EQ(depois.Itens().size(), 2);
+  EXPECT_EQ(depois.Itens()[0].Desconto, 2400);
+  EXPECT_EQ(depois.Itens()[0].Total, 21600);
+  EXPECT_EQ(depois.TotalCupom(), 32600);
+  depois.Conectar("Emul");
+  // A cancelled item's discount leaves the day's discounts with it.
+  ASSERT_TRUE(depois.CancelarItem(2));
+  EXPECT_FALSE(depois.DescontarItem(100));
+  ASSERT_TRUE(depois.FecharCupom());
+  EXPECT_EQ(depois.GrandeTotal(), 24000);
+  EXPECT_EQ(depois.VendaBrutaDia(), 24000);
+  EXPECT_EQ(depois.DescontosDia(), 2400);
+  EXPECT_EQ(depois.TotaisDia().value("T1700"), 21600);
+}
+
 TEST(EcfEmulada, RelogioPapelEFalhas) {
   TEcfEmulada ecf;
   const QDateTime base(QDate(2026, 3, 10), QTime(22, 0));

@@ -36,6 +36,34 @@ TEST(TotalItemEcf, ComoAImpressoraCalcula) {
   }
 }
 
+// The discount per unit a stored line is sold with: the printer's line
+// (its gross less the quantity times the discount, to the centavo) is the
+// stored total.
+TEST(TotalItemEcf, DescontoUnitarioDaLinhaGuardada) {
+  const struct {
+    double qtde, preco, total;
+    TModo modo;
+    int decimais;
+    qint64 descontoDaLinha;  // centavos
+  } casos[] = {
+      {2, 120, 216, TModo::Arredondar, 2, 2400},
+      // 3 x 10,05 at 10 %: the order keeps 27,14; 1,00 a unit would print 27,15.
+      {3, 10.05, 27.14, TModo::Arredondar, 2, 301},
+      {0.85, 59.90, 45.82, TModo::Truncar, 2, 509},  // gross 50,91 cut
+      {12.345, 5.999, 70.00, TModo::Arredondar, 3, 406},
+      // No discount left, or a total above the gross: none.
+      {1, 10, 10, TModo::Arredondar, 2, 0},
+      {1, 10, 11, TModo::Arredondar, 2, 0},
+      {0, 10, 0, TModo::Arredondar, 2, 0},
+  };
+  for (const auto& c : casos) {
+    const double unitario = TotalItemEcf::DescontoUnitario(c.qtde, c.preco, c.total, c.modo, c.decimais);
+    EXPECT_EQ(qRound64(unitario * c.qtde * 100), c.descontoDaLinha) << c.qtde << " x " << c.preco << " = " << c.total;
+    if (c.descontoDaLinha > 0)
+      EXPECT_EQ(TotalItemEcf::Centavos(c.qtde, c.preco, c.modo, c.decimais) - c.descontoDaLinha, qRound64(c.total * 100));
+  }
+}
+
 TEST(TotalItemEcf, ModoDoTerminal) {
   EXPECT_EQ(TotalItemEcf::ModoDoTerminal("A", true), TModo::Arredondar);
   EXPECT_EQ(TotalItemEcf::ModoDoTerminal("a", false), TModo::Arredondar);

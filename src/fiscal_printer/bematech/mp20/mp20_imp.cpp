@@ -428,11 +428,11 @@ TStatusEcf TMp20Imp::Status() {
 TRespostaEcf TMp20Imp::AbrirCupom(const QString&) { return respostaMp20(enviar(Comando(QStringLiteral("00")))); }
 
 TRespostaEcf TMp20Imp::VenderItem(const QString& codigo, const QString& descricao, const QString& aliquota,
-                                  qint64 quantidade, qint64 unitario) {
+                                  qint64 quantidade, qint64 unitario, qint64 desconto) {
   const double q = double(quantidade) / 1000.0, p = double(unitario) / 100.0;
   return respostaMp20(enviar(Comando(QStringLiteral("09"),
                                      {RotinasNumero::NumeroFixo(codigo, 13, 0), ate(descricao.left(29), 29), aliquota,
-                                      Quantidade(q), Fixo(p, 6, 2), QStringLiteral("00000000")})));
+                                      Quantidade(q), Fixo(p, 6, 2), Fixo(double(desconto) / 100.0, 6, 2)})));
 }
 
 TRespostaEcf TMp20Imp::FecharCupom(const QString& forma, qint64 valorPago, const QString& rodape) {
