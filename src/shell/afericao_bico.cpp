@@ -250,11 +250,22 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
       TCarimboFiscal::Colunas produtoAferido{{QStringLiteral("codigo"), cupom.Codigo}};
       if (multi) produtoAferido.emplace_back(QStringLiteral("empresa"), empresaProduto);
       escrita.Executar(estoque, TCarimboFiscal::Chave(QStringLiteral("estoque"), produtoAferido));
+      // The tank's level moves with the product's stock, as a fuelling's does.
+      TConsulta nivel(&rede);
+      nivel.SetSQL(QStringLiteral("update tanque set ocupacao=ocupacao-:litros where empresa=:empresa and nome=:nome"));
+      nivel.ParamByName(QStringLiteral("litros")) = conta.Litros;
+      nivel.ParamByName(QStringLiteral("empresa")) = empresaAfere;
+      nivel.ParamByName(QStringLiteral("nome")) = tanque;
+      escrita.Executar(nivel);
     });
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
     return ResultadoAfericao::Falhou;
   }
+  // The payment row served this coupon only: the technician is not the
+  // customer of the register's next sales (its next opening starts the
+  // scratch header again with the terminal's default customer).
+  ExecutaSqlLocal(QStringLiteral(" delete from cfbalcao"));
   return ResultadoAfericao::Gravada;
 }
 

@@ -39,7 +39,8 @@ protected:
              "insert into afere (empresa,bomba,litros,nominterv) values ('POSTO','B1',20,'  JOSE D''ÁVILA  ')",
              "insert into bomba (nome,tanque,preco,encerrantefinal,encerranteinicial,bombamecanica) values "
              "('B1','T1',5.5,1000,400,'3'),('B1','T2',9,5000,100,'4')",
-             "insert into tanque (empresa,nome,codigo) values ('POSTO','T1','GAS01')",
+             "insert into tanque (empresa,nome,codigo,ocupacao) values ('POSTO','T1','GAS01',4955),"
+             "('POSTO','T2','DIE01',800)",
              "insert into estoque (empresa,codigo,codigofornecedor,descricao,unidade,saldo) values "
              "('POSTO','GAS01','789','GASOLINA COMUM','LT',500),('OUTRO','GAS01','789','GASOLINA','LT',300)",
              "insert into cfbalcao (cliente) values ('SOBRA')"})
@@ -106,8 +107,13 @@ TEST_F(Afericao, FigurasGravadasComOCupom) {
       {"select encerrantefinal from bomba where tanque='T2'", 5000},
       {"select saldo from estoque where empresa='POSTO'", 480},
       {"select saldo from estoque where empresa='OUTRO'", 280},
+      // The calibrated tank's level with the stock; the other tank's stays.
+      {"select ocupacao from tanque where nome='T1'", 4935},
+      {"select ocupacao from tanque where nome='T2'", 800},
   };
   for (const auto& f : figuras) EXPECT_DOUBLE_EQ(N(f.sql), f.valor) << f.sql;
+  // The technician's payment row does not stay for the register's next sales.
+  EXPECT_EQ(V("select count(*) from cfbalcao"), "0");
 }
 
 TEST_F(Afericao, EmpresaUnicaOuVarias) {
