@@ -233,7 +233,7 @@ void TNotaSimplesDav::Monta() {
   memo.Tipo = TipoCampoRelatorio::Memo;
   rodape.Campos.push_back(memo);
   rodape.Campos.push_back(
-      RotuloRelatorio(0, 120, 756, QStringLiteral("è vedada a autenticação deste documento"), 9, false, Qt::AlignHCenter));
+      RotuloRelatorio(0, 120, 756, QStringLiteral("É vedada a autenticação deste documento"), 9, false, Qt::AlignHCenter));
   rodape.Campos.push_back(MolduraRelatorio(0, 116, 756, 24));
   Layout.Bandas = {cab, detalhe, rodape};
 

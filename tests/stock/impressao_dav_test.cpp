@@ -176,7 +176,7 @@ TEST_F(ImpressaoDav, RodapeNaBaseDaPaginaComDavRodapeFinal) {
     const TConteudoFolha c = LerConteudo(*paginas.Pagina(1));
     double vedada = -1, ultimoItem = 0;
     for (const auto& t : c.Textos) {
-      if (t.Texto.startsWith(QStringLiteral("è vedada"))) vedada = t.Posicao.y();
+      if (t.Texto.startsWith(QStringLiteral("É vedada"))) vedada = t.Posicao.y();
       if (t.Texto == QLatin1String("1.523,37")) ultimoItem = t.Posicao.y();
     }
     ASSERT_GT(vedada, 0);

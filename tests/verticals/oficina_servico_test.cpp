@@ -318,6 +318,29 @@ protected:
     t.ComoPagarClick();
     DefinirRoteiroModal(nullptr);
   }
+  // The order's payment by keys: F5 from the header's date, the payment
+  // dialog active and seen whole, `teclas` typed in it; true when the
+  // dialog was accepted.
+  bool PagarPeloTeclado(TOficinaServico& t, const std::function<void(TPagamentoVenda&)>& teclas) {
+    bool aceito = false, abriu = false;
+    DefinirRoteiroModal([&](QDialog& d) {
+      auto* p = qobject_cast<TPagamentoVenda*>(&d);
+      EXPECT_NE(p, nullptr);
+      if (!p) return 0;
+      abriu = true;
+      Ativar(&d);
+      oficinaConferirNaTela(&d);
+      teclas(*p);
+      aceito = p->result() == QDialog::Accepted;
+      return 0;
+    });
+    Ativar(&t);
+    t.DbData->setFocus();
+    Tecla(Qt::Key_F5);
+    DefinirRoteiroModal(nullptr);
+    EXPECT_TRUE(abriu);
+    return aceito;
+  }
   // A saved order of JOAO with two products (30,00 and 70,00) and a service
   // (50,00), its total stored.
   QString OrdemComLinhas(const QString& vlDesconto1 = QStringLiteral("0"), const QString& vlDesconto2 = QStringLiteral("0")) {
@@ -1089,6 +1112,78 @@ TEST_F(OficinaRoteiro, OrdemDeServicoPeloTeclado) {
   EXPECT_EQ(pendentes, 1);
 }
 
+// An order typed by keys with 10 % off one line (PASTILHA DE FREIO 2 x
+// 120,00: 216,00), a labour line of 120,00 and 3 x 10,05 at 10 % (whose
+// discount per unit the order rounds), paid in cash by the payment's keys:
+// the coupon sells each line at its unit price with the line's discount
+// printed under it, so that it equals the order to the centavo and the
+// payment closes it.
+TEST_F(OficinaRoteiro, OrdemComDescontoNaLinhaPagaPeloTeclado) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  PadroesDeVenda();
+  Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda) values "
+       "('P1','LOJA','PASTILHA DE FREIO','UN',10,'Produto',120),('P2','LOJA','GRAXA','UN',10,'Produto',10.05),"
+       "('S1','LOJA','MAO DE OBRA','UN',0,'Serviço',120)");
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemSalva(QString());
+  t->DbgVenda->setFocus();
+  const auto linha = [&](const QString& codigo, const QString& qtde, const QString& desconto) {
+    if (!t->Db().OsDetalhe.Novo()) Tecla(Qt::Key_Insert);
+    ASSERT_TRUE(t->Db().OsDetalhe.Novo()) << Roteiro.Textos().toStdString();
+    Produtos = {codigo};
+    Tecla(Qt::Key_F2);
+    ASSERT_EQ(t->CampoDaColuna(t->DbgVenda->currentColumn()), "qtde");
+    Digitar(qtde);
+    if (!desconto.isEmpty()) {
+      for (int i = 0; i < 6 && t->CampoDaColuna(t->DbgVenda->currentColumn()) != QLatin1String("desconto"); ++i)
+        Tecla(Qt::Key_Return, QStringLiteral("\r"));
+      ASSERT_EQ(t->CampoDaColuna(t->DbgVenda->currentColumn()), "desconto");
+      Digitar(desconto);
+    }
+    for (int i = 0; i < 12 && t->Db().OsDetalhe.Texto(QStringLiteral("codigo")) == codigo; ++i)
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  };
+  linha(QStringLiteral("P1"), QStringLiteral("2"), QStringLiteral("10"));
+  linha(QStringLiteral("S1"), QStringLiteral("1"), QString());
+  linha(QStringLiteral("P2"), QStringLiteral("3"), QStringLiteral("10"));
+  Tecla(Qt::Key_C, QString(), Qt::AltModifier);
+  ASSERT_EQ(V("select group_concat(concat(codigo,':',cast(round(total*100) as signed)) order by recno) from osdet"),
+            "P1:21600,S1:12000,P2:2714")
+      << Roteiro.Textos().toStdString();
+  std::unique_ptr<TGrImpFiscal> camada = EdicaoFiscal(*t);
+  ASSERT_TRUE(camada);
+  // The fiscal edition left however the test ends.
+  const std::unique_ptr<void, std::function<void(void*)>> saida(this, [this](void*) { SairDaEdicaoFiscal(); });
+  TEcfEmulada& ecf = EcfEmulada();
+  const int cupons = int(CuponsDoJornal(ecf.Fita()).size());
+  const bool pagou = PagarPeloTeclado(*t, [&](TPagamentoVenda& p) {
+    Tecla(Qt::Key_F2);
+    p.CbForma->setFocus();
+    p.CbForma->selectAll();
+    Digitar(QStringLiteral("DINHEIRO"));
+    Tecla(Qt::Key_F7);
+    Tecla(Qt::Key_F8);
+  });
+  ASSERT_TRUE(pagou) << Roteiro.Textos().toStdString() << ecf.Fita().join("\n").toStdString();
+  EXPECT_FALSE(ecf.CupomAberto());
+  const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
+  ASSERT_EQ(jornal.size(), cupons + 1) << Roteiro.Textos().toStdString();
+  const TCupomJornal& c = jornal.last();
+  ConferirCupomComVenda(c, OrdemGuardada(numero));
+  ASSERT_EQ(c.Itens.size(), 3);
+  // Each line at its unit price, its discount under it.
+  EXPECT_EQ(c.Itens[0].Unitario, 12000);
+  EXPECT_EQ(c.Itens[0].Total, 24000);
+  EXPECT_EQ(c.Itens[0].Desconto, 2400);
+  EXPECT_EQ(c.Itens[1].Desconto, 0);
+  EXPECT_EQ(c.Itens[2].Total, 3015);
+  EXPECT_GT(c.Itens[2].Desconto, 0);
+  EXPECT_EQ(V("select cast(cupomfiscal as unsigned) from os where numero='" + numero + "'"), QString::number(c.Coo));
+  EXPECT_EQ(V("select cast(round(sum(valororiginal)*100) as signed) from recpag where documento like '" + numero + "%'"),
+            V("select cast(round(total*100) as signed) from os where numero='" + numero + "'"));
+}
+
 // The hours, then Enter past the price, discount and total to the
 // commissioned, and F3 there, all typed before the screen read them (a slow
 // server, a busy machine): each key goes to the cell the keys before led
@@ -1219,6 +1314,10 @@ TEST_F(OficinaServicoTeste, TeclasCodigoNaDescricaoEVendedor) {
   ASSERT_FALSE(numero.isEmpty()) << Roteiro.Textos().toStdString();
   // Insert: a line, the cursor on the description; the code typed there
   // (and the factory code) is the product.
+  // Alt+D: the defect, from the lines' grid.
+  t->DbgVenda->setFocus();
+  Tecla(Qt::Key_D, QStringLiteral("d"), Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), t->DbDefeitoReclamado);
   t->DbgVenda->setFocus();
   Tecla(Qt::Key_Insert);
   ASSERT_TRUE(t->Db().OsDetalhe.Editando());
@@ -2088,17 +2187,24 @@ TEST_F(OficinaServicoTeste, ReceitaRetida) {
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(" informe o número do movimento a associado esta receita!")))
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(w->DbgitemReceita->currentColumn(), int(TMirelReceitaRetida::cNumero));
-  // The whole row by keys: the kind from its panel by F3.
+  // The whole row by keys: the date's digits through its mask, the kind
+  // from its panel by F3, or by any key typed on it (it takes no text).
   DigitarEnter(QStringLiteral("42"));
   QCoreApplication::processEvents();
   w->DbgitemReceita->setCurrentCell(w->DbgitemReceita->currentRow(), TMirelReceitaRetida::cData);
-  for (const char* v : {"10/12/2024", "12345"}) {
+  for (const char* v : {"10122024", "12345"}) {
     DigitarEnter(QString::fromLatin1(v));
     QCoreApplication::processEvents();
   }
+  EXPECT_EQ(w->DbgitemReceita->item(w->DbgitemReceita->currentRow(), TMirelReceitaRetida::cData)->text(), "10/12/2024");
   EXPECT_EQ(w->DbgitemReceita->currentColumn(), int(TMirelReceitaRetida::cTipoReceita));
   Tecla(Qt::Key_F3);
   ASSERT_TRUE(w->PnTipos->isVisible());
+  w->SaidaTipos->click();
+  EXPECT_FALSE(w->PnTipos->isVisible());
+  Tecla(Qt::Key_R, QStringLiteral("R"));
+  ASSERT_TRUE(w->PnTipos->isVisible());
+  EXPECT_EQ(w->DbgitemReceita->item(w->DbgitemReceita->currentRow(), TMirelReceitaRetida::cTipoReceita)->text(), "");
   for (int i = 0; i < 5; ++i) Tecla(Qt::Key_Down);
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_FALSE(w->PnTipos->isVisible());
@@ -2163,29 +2269,17 @@ TEST_F(OficinaRoteiro, PagamentoEConversaoPeloTeclado) {
   t->DescPercentual->selectAll();
   DigitarEnter(QStringLiteral("10"));
   EXPECT_EQ(V("select concat(cast(total as decimal(12,2)),'') from os"), "135.00");
-  bool pagou = false;
-  DefinirRoteiroModal([&](QDialog& d) {
-    auto* p = qobject_cast<TPagamentoVenda*>(&d);
-    EXPECT_NE(p, nullptr);
-    if (!p) return 0;
-    Ativar(&d);
-    oficinaConferirNaTela(&d);
+  PagarPeloTeclado(*t, [&](TPagamentoVenda& p) {
     Tecla(Qt::Key_F3);
-    for (auto [campo, texto] : {std::pair{p->Frequencia, "30"}, std::pair{p->QtdeParcelas, "2"},
-                                std::pair{p->CbFormaParcela, "BOLETO"}}) {
+    for (auto [campo, texto] : {std::pair{p.Frequencia, "30"}, std::pair{p.QtdeParcelas, "2"},
+                                std::pair{p.CbFormaParcela, "BOLETO"}}) {
       campo->setFocus();
       campo->selectAll();
       Digitar(QString::fromLatin1(texto));
     }
     Tecla(Qt::Key_F7);
     Tecla(Qt::Key_F8);
-    pagou = true;
-    return 0;
   });
-  t->DbData->setFocus();
-  Tecla(Qt::Key_F5);
-  DefinirRoteiroModal(nullptr);
-  EXPECT_TRUE(pagou);
   EXPECT_EQ(V("select concat(count(*),'|',cast(sum(valorprevisto) as decimal(12,2))) from recpag"), "2|135.00")
       << Roteiro.Textos().toStdString();
   // The print panel follows the payment; Esc leaves it.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,6 +36,27 @@ namespace RR = RegrasReceitaRetida;
 const QColor kReceitaCinza(0xC8, 0xC8, 0xC8);  // 13158600
 
 QString receitaApelido() { return FormProceda ? hub().ApelidoUsuario.Text : QString(); }
+
+// The prescription's date typed through its mask, as "dd/mm/yyyy"; one left
+// blank is no text.
+class TDelegadoDataReceita : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    auto* e = new QLineEdit(pai);
+    e->setInputMask(QStringLiteral("99/99/9999;_"));
+    return e;
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override {
+    const QString texto = static_cast<QLineEdit*>(editor)->text();
+    modelo->setData(indice, texto == QLatin1String("//") ? QString() : texto);
+  }
+};
+
+// The cells typed over: the kind of prescription only comes from its list.
+bool celulaDigitavel(int coluna) {
+  return coluna != TMirelReceitaRetida::cTipoUso && coluna != TMirelReceitaRetida::cTipoReceita;
+}
 
 }  // namespace
 
@@ -90,6 +112,7 @@ void TMirelReceitaRetida::montar() {
   for (int c = 0; c < cColunas; ++c) DbgitemReceita->setColumnWidth(c, larguras[c]);
   DbgitemReceita->horizontalHeader()->setStretchLastSection(true);
   DbgitemReceita->setColumnHidden(cEmpresa, !m_multi);
+  DbgitemReceita->setItemDelegateForColumn(cData, new TDelegadoDataReceita(DbgitemReceita));
   raiz->addWidget(DbgitemReceita, 1);
   Status = new QLabel(this);
   Status->setObjectName(QStringLiteral("Status"));
@@ -197,10 +220,8 @@ void TMirelReceitaRetida::Abrir(const QString& condicao, const QString& numero, 
             v = d ? d->toString(QStringLiteral("dd/MM/yyyy")) : QString();
           }
           auto* item = new QTableWidgetItem(v);
-          if (c == cTipoUso) {
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            item->setBackground(kReceitaCinza);
-          }
+          if (!celulaDigitavel(c)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+          if (c == cTipoUso) item->setBackground(kReceitaCinza);
           if (c == cEmpresa) item->setData(Qt::UserRole, q.FieldByName(QStringLiteral("recno")).AsInteger());
           DbgitemReceita->setItem(n, c, item);
         }
@@ -239,10 +260,8 @@ void TMirelReceitaRetida::BtIncluirClick() {
   DbgitemReceita->insertRow(n);
   for (int c = 0; c < cColunas; ++c) {
     auto* item = new QTableWidgetItem(c == cTipoUso ? QStringLiteral("HUMANO") : QString());
-    if (c == cTipoUso) {
-      item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-      item->setBackground(kReceitaCinza);
-    }
+    if (!celulaDigitavel(c)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    if (c == cTipoUso) item->setBackground(kReceitaCinza);
     if (c == cEmpresa) item->setData(Qt::UserRole, qint64(0));
     DbgitemReceita->setItem(n, c, item);
   }
@@ -509,6 +528,12 @@ bool TMirelReceitaRetida::eventFilter(QObject* objeto, QEvent* evento) {
     return true;
   }
   if (k->key() == Qt::Key_S && (k->modifiers() & Qt::AltModifier)) return false;
-  if (!k->text().isEmpty() && k->text().at(0).isPrint()) editar();
+  const bool impressa = !k->text().isEmpty() && k->text().at(0).isPrint() && !(k->modifiers() & Qt::AltModifier);
+  // A key typed on the kind opens its list.
+  if (impressa && coluna == cTipoReceita) {
+    AbrirTipos();
+    return true;
+  }
+  if (impressa) editar();
   return false;
 }

@@ -461,6 +461,14 @@ bool TOficinaServico::teclaCabecalho(QWidget* campo, QKeyEvent* e) {
     CancelarClick(false);
     return true;
   }
+  // The defect the customer tells of (Alt+D), from anywhere on the order.
+  if (alt && k == Qt::Key_D) {
+    if (DbDefeitoReclamado->isVisible() && DbDefeitoReclamado->isEnabled()) {
+      DbDefeitoReclamado->setFocus(Qt::ShortcutFocusReason);
+      DbDefeitoReclamado->selectAll();
+    }
+    return true;
+  }
   const bool naGrade = campo == DbgVenda || campo->parent() == DbgVenda->viewport() || DbgVenda->isAncestorOf(campo);
   // 2. F3 in the item grid.
   if (naGrade && k == Qt::Key_F3) {

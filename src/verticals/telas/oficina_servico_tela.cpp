@@ -186,7 +186,7 @@ void TOficinaServico::criarTela() {
   par(4, 0, LbOperador, "LbOperador", QStringLiteral("Operador"), DbOperador, "DbOperador", true);
   par(4, 2, JvLabel1, "JvLabel1", QStringLiteral("Máquina"), DBEdit1, "DBEdit1", true);
   par(4, 4, LbNumeroPaf, "LbNumeroPaf", QStringLiteral("Numero PAF"), DbNumeroPaf, "DbNumeroPaf", true);
-  par(5, 0, LbDefeitoReclamado, "LbDefeitoReclamado", QStringLiteral("Defeito"), DbDefeitoReclamado,
+  par(5, 0, LbDefeitoReclamado, "LbDefeitoReclamado", QStringLiteral("Defeito [Alt+D]"), DbDefeitoReclamado,
       "DbDefeitoReclamado", false, 7);
   // The plate group.
   LbPlaca = telaRotulo(PnBack, "LbPlaca", QStringLiteral("Placa"));
