@@ -20,6 +20,19 @@ QString data(const QDate& d) { return LiteralSql(QVariant(d)); }
 
 QString numero(double v) { return RotinasNumero::NumeroSql(v); }
 
+bool formaFidelidade(const QString& forma) {
+  const QString fidelidade = ConfigDinheiro().FormaPagamentoFidelidade.trimmed();
+  return !fidelidade.isEmpty() && RotinasTexto::TextoMaiusculo(forma.trimmed()) == RotinasTexto::TextoMaiusculo(fidelidade);
+}
+
+void recusarFidelidade(const QString& cliente, double valor, double saldo) {
+  const auto grupo = [](double v) { return RotinasNumero::TextoAgrupado(v, 2, 15); };
+  MostrarMensagem(apelido() + QStringLiteral(", o valor solicitado [") + grupo(valor) + QStringLiteral("] do cliente [ ") +
+                      cliente + QStringLiteral(" ] é maior que o bônus disponível [ ") + grupo(saldo) +
+                      QStringLiteral(" ] Verifique !!!"),
+                  QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+}
+
 }  // namespace
 
 QString NomePreco(int tipo) {
@@ -48,10 +61,7 @@ double SaldoFidelidade(const QString& cliente) {
 bool UtilizarFidelidade(const QString& forma, const QString& cliente, const QString& documento, const QString& empresa,
                         const QString& tabela, double valor) {
   const QString nome = cliente.trimmed();
-  const QString formaFidelidade = ConfigDinheiro().FormaPagamentoFidelidade.trimmed();
-  if (formaFidelidade.isEmpty() ||
-      RotinasTexto::TextoMaiusculo(forma.trimmed()) != RotinasTexto::TextoMaiusculo(formaFidelidade))
-    return true;
+  if (!formaFidelidade(forma)) return true;
   if (!NomeSqlSimples(tabela)) {
     FormProceda->RegistrarEvento(QStringLiteral("Utilizar Fidelidade"), QStringLiteral("tabela inválida: ") + tabela);
     return false;
@@ -77,7 +87,10 @@ bool UtilizarFidelidade(const QString& forma, const QString& cliente, const QStr
         double resta = RotinasNumero::Arredondar(4, valor);
         for (abertos.First(); !abertos.Eof() && resta > 0; abertos.Next()) {
           const double gasto = std::min(resta, livre());
-          escrita.Executar(QStringLiteral("update ") + tabela + QStringLiteral(" set valorfidelidade=valorfidelidade+") +
+          // A document recorded without a loyalty amount holds none (null): the
+          // amount spent is added to nothing, not lost in a null sum.
+          escrita.Executar(QStringLiteral("update ") + tabela +
+                           QStringLiteral(" set valorfidelidade=coalesce(valorfidelidade,0)+") +
                            numero(gasto) + QStringLiteral(" where numero=") + TextoSql(documento) +
                            QStringLiteral(" and empresa=") + TextoSql(empresa));
           escrita.Executar(QStringLiteral("update clientefidelidade set valorutilizado=valorutilizado+") +
@@ -97,11 +110,15 @@ bool UtilizarFidelidade(const QString& forma, const QString& cliente, const QStr
   }
   // Above the open bonus: refused before any write, and the rows are no
   // longer locked while the message waits for the user.
-  const auto grupo = [](double v) { return RotinasNumero::TextoAgrupado(v, 2, 15); };
-  MostrarMensagem(apelido() + QStringLiteral(", o valor solicitado [") + grupo(valor) + QStringLiteral("] do cliente [ ") +
-                      nome + QStringLiteral(" ] é maior que o bônus disponível [ ") + grupo(saldo) +
-                      QStringLiteral(" ] Verifique !!!"),
-                  QStringLiteral("Atenção"), QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+  recusarFidelidade(nome, valor, saldo);
+  return false;
+}
+
+bool FidelidadeCobre(const QString& forma, const QString& cliente, double valor) {
+  if (!formaFidelidade(forma)) return true;
+  const double saldo = SaldoFidelidade(cliente);
+  if (RotinasNumero::Arredondar(4, valor - saldo) <= 0) return true;
+  recusarFidelidade(cliente.trimmed(), valor, saldo);
   return false;
 }
 

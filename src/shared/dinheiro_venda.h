@@ -30,6 +30,13 @@ QString NomePreco(int tipo);
 // rows not yet spent; 0 when there are none or they cannot be read.
 double SaldoFidelidade(const QString& cliente);
 
+// Whether the customer's open bonus covers `valor` paid in `forma` (true for
+// any other payment form); when it does not, the refusal is told, as
+// `UtilizarFidelidade` tells it. Nothing is written: the register asks before
+// its coupon closes, so that a refusal leaves the sale on the screen with
+// nothing printed or recorded, and spends the bonus once the sale is stored.
+bool FidelidadeCobre(const QString& forma, const QString& cliente, double valor);
+
 // Pays `valor` of the document with the customer's bonus when `forma` is the
 // loyalty payment form: the oldest bonus is spent first, the document's
 // `valorfidelidade` grows by the amount. Everything runs in one transaction

@@ -158,9 +158,9 @@ void avisarCupomNaoFechado() {
                   QStringLiteral("Atenção"), QStringLiteral("ERRO"));
 }
 
-// The customer's loyalty bonus spent on the sale (form 2 the loyalty form);
-// run after the recording, and again after a recovery: a sale that already
-// spent its bonus spends nothing more.
+// The customer's loyalty bonus spent on the sale (form 2 the loyalty form),
+// checked before the coupon closed; run after the recording, and again after
+// a recovery: a sale that already spent its bonus spends nothing more.
 void usarFidelidadeFechamento(const TFechamentoVenda& f, const QString& numero) {
   const QString formaFidelidade = ConfigDinheiro().FormaPagamentoFidelidade.trimmed();
   if (formaFidelidade.isEmpty() ||
@@ -285,6 +285,14 @@ void TBalcao::FecharVenda() {
       break;
   }
   cf.Atualizar();
+  // 6. Loyalty, asked before anything is printed or recorded: a bonus that
+  // does not cover form 2's amount leaves the sale on the screen, on form 2.
+  if (!FidelidadeCobre(Forma[2]->currentText(), cliente, cf.Numero(QStringLiteral("pagamento2")))) {
+    ExecutarPagamentoNormal->setEnabled(true);
+    if (!PnForma->isVisible()) PnForma->show();
+    TFormProceda::FocaControle(Forma[2]);
+    return;
+  }
   // 3. The sale number.
   const QString painel = PnNumeroVenda->text();
   const bool painelVisivel = !PnNumeroVenda->isHidden();

@@ -44,6 +44,7 @@
 #include "pos/gravacao_venda.h"
 #include "pos/telas/balcao.h"
 #include "pos/telas/caixa_balcao.h"
+#include "shared/dinheiro_venda.h"
 #include "shared/integridade_registro.h"
 #include "shared/vizinhos.h"
 
@@ -249,6 +250,60 @@ TEST_F(FechamentoTeste, CupomQueNaoFechouNaoGravaNada) {
   EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 100);
   EXPECT_EQ(V("select count(*) from itbalcao"), "1");
   EXPECT_EQ(V("select coalesce(cupomfechado,'') from cfbalcao"), "");
+}
+
+// Part of the sale paid with the customer's loyalty bonus. A bonus short of
+// that part is refused before the printer closes the coupon: the sale stays
+// on the screen with its coupon open, nothing recorded and no bonus spent,
+// the loyalty line has the keys. With bonus enough the same coupon closes,
+// the sale is recorded and its part of the bonus spent.
+TEST_F(FechamentoTeste, BonusDeFidelidadeCurtoRecusadoAntesDoCupom) {
+  const auto config = qScopeGuard([antes = ConfigDinheiro().FormaPagamentoFidelidade] {
+    ConfigDinheiro().FormaPagamentoFidelidade = antes;
+  });
+  ConfigDinheiro().FormaPagamentoFidelidade = QStringLiteral("FIDELIDADE");
+  Db->CriaClienteFidelidade(nullptr);
+  Local("insert into formapag (descricao,codigoformapagamento) values ('FIDELIDADE','Dinheiro')");
+  Local("insert into clientefidelidade (fantasia,valorbonus,valorutilizado,dataprocessado) values "
+        "('CONSUMIDOR',5,0,current_date)");
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  DigitarNoCaixa(b, "*2");
+  DigitarNoCaixa(b, "00123");
+  const auto pagar = [&] {
+    b->ComoPagarClick();
+    ASSERT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+    b->Valor[1]->setText("12,00");
+    b->Forma[2]->setCurrentIndex(b->Forma[2]->findText("FIDELIDADE"));
+    ASSERT_EQ(b->Forma[2]->currentText(), "FIDELIDADE");
+    b->Valor[2]->setText("8,00");
+  };
+  pagar();
+  ASSERT_FALSE(HasFatalFailure());
+  b->ExecutarPagamentoClick();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, o valor solicitado [8,00] do cliente [ CONSUMIDOR ] é maior que o bônus disponível"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(EcfEmulada().CupomAberto());
+  for (const char* t : {"venda", "vendadet", "caixa", "caixapaf", "recpag"})
+    EXPECT_EQ(V(QStringLiteral("select count(*) from ") + t), "0") << t;
+  EXPECT_EQ(V("select format(valorutilizado,2) from clientefidelidade"), "0.00");
+  EXPECT_EQ(V("select count(*) from itbalcao"), "1");
+  EXPECT_TRUE(b->PnForma->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), b->Forma[2]);
+  EXPECT_TRUE(b->ExecutarPagamentoNormal->isEnabled());
+
+  // The customer earns more: the same coupon closes, the bonus spent.
+  Local("update clientefidelidade set valorbonus=10");
+  Roteiro.Limpar();
+  pagar();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(b->ExecutarPagamentoClick()) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(EcfEmulada().CupomAberto());
+  EXPECT_EQ(V("select concat_ws('|',format(total,2),format(valorfidelidade,2)) from venda"), "20.00|8.00");
+  EXPECT_EQ(V("select format(valorutilizado,2) from clientefidelidade"), "8.00");
+  EXPECT_EQ(V("select group_concat(concat(formapagamento,' ',format(valor,2)) order by recno) from caixa where "
+              "numerodocumento='PRODUTO'"),
+            "DINHEIRO 12.00,FIDELIDADE 8.00");
 }
 
 // A cashier who types the payment at once: F5, the cash and F2 come while
