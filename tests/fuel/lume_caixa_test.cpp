@@ -204,11 +204,19 @@ TEST_F(CaixaLume, CapturaPeloTimerESaida) {
   EXPECT_EQ(Concentrador.NaFila(), 1);
   EXPECT_EQ(V("select count(*) from venda"), "3");
   Concentrador.EsvaziarFila();
-  // The concentrator unreachable: told at every poll.
+  // The concentrator unreachable: told at every poll, with the poll off
+  // while the box is up (no tick stacks a second box inside its loop), and
+  // on again once it is answered.
   Concentrador.Silenciar(true);
   ConcentradorPorta = QStringLiteral("COM9");
+  QStringList ativoNaCaixa;
+  Roteiro.AoMostrar = [&](const MensagemMostrada& m) {
+    ativoNaCaixa << m.Texto.section(',', 1, 1).trimmed() + (t->CapturaBico.isActive() ? "|ligado" : "|desligado");
+  };
   t->CapturaBicoTimer();
+  Roteiro.AoMostrar = nullptr;
   EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi possível comunicar com Concentrador. Verifique !!!"));
+  EXPECT_EQ(ativoNaCaixa.join(' '), "não foi possível comunicar com Concentrador. Verifique !!!|desligado");
   EXPECT_TRUE(t->CapturaBico.isActive());
   // "NAO" to leaving keeps the screen and its timers.
   Roteiro.Responder("NAO");

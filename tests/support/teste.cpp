@@ -134,6 +134,7 @@ void MostrarCaixasDeVerdade(bool mostrar) { mostrarCaixas = mostrar; }
 RoteiroDeTeste::RoteiroDeTeste() {
   DefinirRoteiroMensagens([this](const MensagemMostrada& m) {
     m_mensagens.push_back(m);
+    if (AoMostrar) AoMostrar(m);
     if (mostrarCaixas) MostrarCaixaDeVerdade(m);
     for (auto r = m_respostasA.begin(); r != m_respostasA.end(); ++r)
       if (m.Texto.contains(r->first)) {

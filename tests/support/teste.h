@@ -40,6 +40,9 @@ public:
   QString Textos() const;
   // Forgets the messages shown so far (the answers still queued stay).
   void Limpar() { m_mensagens.clear(); }
+  // Runs while each message is up, before it is answered (what the program
+  // holds at that moment: a timer, a window).
+  std::function<void(const MensagemMostrada&)> AoMostrar;
 
 private:
   std::deque<QString> m_respostas;

@@ -42,12 +42,14 @@ void TLumeCaixa::CapturaBicoTimer() {
   } catch (const EAbort&) {
   }
   CapturaBico.setInterval(IntervaloCaptura);
-  CapturaBico.start();
   if (!r.Comunicou) {
+    // Told with the timer still off: no tick runs inside the box's own loop.
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível comunicar com Concentrador. Verifique !!!"), kAtencao,
                     QStringLiteral("OK"));
+    CapturaBico.start();
     return;
   }
+  CapturaBico.start();
   // What the poll launched shows at once: the nozzles' pictures, and the
   // pending list of the nozzle on screen when one of them is its.
   bool lancou = false, noBicoMostrado = false;
