@@ -74,11 +74,12 @@ void RegistrarModuloPos(const DefinirEntrada& definir) {
     TKitTmpForm janela;
     return janela.MontarKit(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4));
   });
-  // The exchange window (customer, seller) of the register and the counter.
+  // The exchange window (customer, seller, the sale screen's price tier) of
+  // the register and the counter.
   definir(QStringLiteral("TCxTrocarProduto.executar"), [](const QStringList& a) {
     if (!FormProceda) return false;
     TCxTrocarProduto janela;
-    return janela.executar(a.value(0), a.value(1));
+    return janela.executar(a.value(0), a.value(1), a.value(2));
   });
   // Glass cutting: seller, mode ("B" counter, "M" movement document) and
   // the document's type, machine, number and company.

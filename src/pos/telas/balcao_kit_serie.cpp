@@ -476,7 +476,8 @@ void TBalcao::BtTrocaClick() {
   }
   if (Vizinhos().ChamarModulo)
     Vizinhos().ChamarModulo(QStringLiteral("TCxTrocarProduto.executar"),
-                            {NomeCliente->text().trimmed(), NomeVendedor->text().trimmed()});
+                            {NomeCliente->text().trimmed(), NomeVendedor->text().trimmed(),
+                             QString::number(CbTipoPreco->currentIndex())});
   const auto recalcular = [this] {
     CaixaDb->AbrirItens(m_ordemItens);
     CaixaDb->ItBalcao.Ultimo();

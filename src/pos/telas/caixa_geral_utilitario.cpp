@@ -368,7 +368,7 @@ void LigarJanelasManutencao() {
   };
   GanchosDoBalcao().Troca = [](TCaixaBalcao* b) {
     TCxTrocarProduto janela(b);
-    janela.executar(b->NomeCliente->text().trimmed(), b->NomeVendedor->text().trimmed());
+    janela.executar(b->NomeCliente->text().trimmed(), b->NomeVendedor->text().trimmed(), EstadoBalcao().TipoPreco);
   };
   GanchosDoBalcao().Vidro = [](TCaixaBalcao* b) {
     TVidracaria janela(b);

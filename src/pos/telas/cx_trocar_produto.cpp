@@ -106,7 +106,7 @@ TCxTrocarProduto::TCxTrocarProduto(QWidget* parent)
   if (FormProceda) m_vendido = somaLocalTroca(QStringLiteral("tipo<>'D' and (imprimiu is null or imprimiu<>'E')"));
 }
 
-bool TCxTrocarProduto::executar(const QString& cliente, const QString& vendedor) {
+bool TCxTrocarProduto::executar(const QString& cliente, const QString& vendedor, const QString& tipoPreco) {
   TFormProceda& p = AtalhosHub::hub();
   if (!p.TemDireito(QStringLiteral("CaixaTrocaProduto")) &&
       !PedirLiberacao(QStringLiteral("Troca de Produtos"), QStringLiteral("CaixaTrocaProduto"),
@@ -114,6 +114,7 @@ bool TCxTrocarProduto::executar(const QString& cliente, const QString& vendedor)
                       QString()))
     return false;
   m_vendedor = vendedor;
+  m_tipoPreco = tipoPreco;
   // The caller recomputes the exchanges once the window closed.
   TotalTroca = 0;
   CodigoTroca->setFocus();
@@ -191,7 +192,7 @@ bool TCxTrocarProduto::localizaProduto(const QString& codigoDigitado, const QStr
   double preco = Numero(q, "precovenda");
   if (!p.EhConfigLocal(QStringLiteral("PagamentoPrecoPercentual")) &&
       (Numero(q, "precopromocao") > 0 || Numero(q, "precorevenda") > 0 || Numero(q, "precopromocaorevenda") > 0)) {
-    p.EscolherPreco(Texto(q, "recno"), QString());
+    p.EscolherPreco(Texto(q, "recno"), m_tipoPreco);
     preco = RotinasNumero::TextoParaValor(p.PrecoEscolhido.Text);
   }
   // The price shown is the price used.

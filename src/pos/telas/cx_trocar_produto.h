@@ -15,8 +15,11 @@ public:
   explicit TCxTrocarProduto(QWidget* parent = nullptr);
 
   // After the right (or a supervisor release) shows the window modally;
-  // false when the release was refused.
-  bool executar(const QString& cliente, const QString& vendedor);
+  // false when the release was refused. `tipoPreco` is the asking sale
+  // screen's price tier ("1" to "4"; "0" or empty lets the cashier choose
+  // among the product's prices): a product taken back is credited at the
+  // price it is sold at there.
+  bool executar(const QString& cliente, const QString& vendedor, const QString& tipoPreco = QString());
 
   // Enter in the code field: the product looked up by factory code, else
   // by code (with leading zeros tried), else as a grid cell barcode.
@@ -40,5 +43,5 @@ private:
   double totalLinha() const;
   void limpar();
   double m_vendido = 0, m_preco = 0;
-  QString m_vendedor, m_gradeBarra, m_campo;
+  QString m_vendedor, m_gradeBarra, m_campo, m_tipoPreco;
 };

@@ -268,7 +268,7 @@ TEST_F(KitSerieTeste, TrocaNaoDeixaTotalNegativoNoPaf) {
   EXPECT_TRUE(chamadas.isEmpty());
   Digitar(b->DEntrada, "00002");
   b->BtTrocaClick();
-  EXPECT_EQ(chamadas, (QStringList{"TCxTrocarProduto.executar(CONSUMIDOR,JOAO)"}));
+  EXPECT_EQ(chamadas, (QStringList{"TCxTrocarProduto.executar(CONSUMIDOR,JOAO,0)"}));
   EXPECT_TRUE(Roteiro.Mostrou("o valor do produto trocado faz com que o total da venda fique negativo"));
   EXPECT_EQ(Itens(), "00002 x 1 = 4 C");
   EXPECT_EQ(b->TotalDisplay->text(), "4,00");

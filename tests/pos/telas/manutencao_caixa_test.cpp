@@ -248,6 +248,48 @@ TEST_F(ManutencaoCaixa, TrocaBaixaOTotalDoCaixa) {
   EXPECT_EQ(b->TotalDisplay->text(), "6,00") << Roteiro.Textos().toStdString();
 }
 
+// A product of several prices taken back at the price tier of the sale
+// screen that asked: the register's tier goes to the exchange window, and
+// each tier credits its own price without asking.
+TEST_F(ManutencaoCaixa, TrocaNoPrecoDaFaixaDaVenda) {
+  Direitos({"CaixaTrocaProduto"});
+  Produto("00001", "PRODUTO A", 10);
+  Produto("00002", "PRODUTO B", 4, "precopromocao=3.5,precorevenda=3,precopromocaorevenda=2.75");
+  Entradas["TCxTrocarProduto.executar"] = [](const QStringList& a) {
+    TCxTrocarProduto janela;
+    return janela.executar(a.value(0), a.value(1), a.value(2));
+  };
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  DigitarTeste(b->DEntrada, "00001");
+  TeclaTeste(b->DEntrada, Qt::Key_Return, "\r");
+  ASSERT_EQ(b->TotalDisplay->text(), "10,00");
+  const struct {
+    int Faixa;
+    const char* Preco;
+    const char* Total;
+  } casos[] = {{3, "3,00", "7,00"}, {2, "3,50", "3,50"}, {4, "2,75", "0,75"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Faixa);
+    b->CbTipoPreco->setCurrentIndex(c.Faixa);
+    QString preco;
+    Janelas({{"CxTrocarProduto", [&](QDialog& d) {
+                Digitar(d, "2");
+                Enter(d);
+                preco = static_cast<TCxTrocarProduto&>(d).EdPrecoVenda->text();
+                Enter(d);
+                Tecla(d, Qt::Key_Escape);
+              }}});
+    TeclaTeste(b->DEntrada, Qt::Key_F6);
+    ASSERT_FALSE(Chamados.isEmpty());
+    EXPECT_TRUE(Chamados.last().startsWith("TCxTrocarProduto.executar(") &&
+                Chamados.last().endsWith(QStringLiteral(",%1)").arg(c.Faixa)))
+        << Chamados.join(' ').toStdString();
+    EXPECT_EQ(preco, c.Preco);
+    EXPECT_EQ(b->TotalDisplay->text(), c.Total) << Roteiro.Textos().toStdString();
+  }
+}
+
 TEST_F(ManutencaoCaixa, VidroNoBalcaoENoMovimento) {
   Db->CriaTmpVidro();
   Produto("00010", "VIDRO 8MM", 100, "estoqueextra3='10'");
