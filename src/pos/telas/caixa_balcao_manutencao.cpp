@@ -22,6 +22,7 @@
 #include "shared/dinheiro_venda.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 #include "shared/sql_valores.h"
 #include "shared/variaveis.h"
@@ -62,6 +63,28 @@ ProdutoManutencaoBalcao produtoManutencaoBalcao(const QString& coluna, const QSt
     p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
   }
   return r;
+}
+
+// The price tier's dollar factor, as an item typed on the counter has it:
+// the day's rate unless prices are not converted; 1, said, when the day has
+// no rate.
+double fatorDolarBalcao() {
+  if (ConverterDolar) return 1;
+  TFormProceda& p = hubManutencaoBalcao();
+  double cotacao = 0;
+  try {
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(QStringLiteral("select valor from dolar where data=:d limit 0,1"));
+    q.ParamByName(QStringLiteral("d")) = RotinasData::DataIso(p.DataDisplay.Text);
+    q.Open();
+    if (!q.Eof()) cotacao = q.Fields(0).AsFloat();
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  }
+  if (cotacao > 0) return cotacao;
+  MostrarMensagem(QStringLiteral("Data sem Valor do Dolar não Cadastrada !!!"), QStringLiteral("Atenção"),
+                  QStringLiteral("ERRO"));
+  return 1;
 }
 
 }  // namespace
@@ -184,7 +207,7 @@ void TCaixaBalcao::trocarProduto(const QString& texto) {
   if (!serial && !Opcoes().GrPagamentoPrecoPercentual && p.VersaoEspecial.Text != QLatin1String("PAF") &&
       (produto.Promocao > 0 || produto.Revenda > 0 || produto.PromocaoRevenda > 0)) {
     p.EscolherPreco(produto.Recno, EstadoBalcao().TipoPreco);
-    it.DefinirValor(QStringLiteral("precovenda"), RotinasNumero::TextoParaValor(p.PrecoEscolhido.Text));
+    it.DefinirValor(QStringLiteral("precovenda"), RotinasNumero::TextoParaValor(p.PrecoEscolhido.Text) * fatorDolarBalcao());
   }
   DbQuantidade->setText(TextoQuantidade(it.Numero(QStringLiteral("qtde"))));
   DbDescontoUnitario->setText(dinheiroManutencaoBalcao(it.Numero(QStringLiteral("precovenda"))));

@@ -89,6 +89,41 @@ TEST_F(DescontoBalcaoTeste, DescontosDoItemEMedidas) {
   EXPECT_EQ(Item(), "30 3 x 3 - 0% / 0 = 9 C");
 }
 
+// The product changed in the item panel to one of several prices: the
+// counter's price tier chooses it, times the day's dollar rate; a day
+// without a rate is said, and the tier's price goes as it is.
+TEST_F(DescontoBalcaoTeste, ProdutoTrocadoNaFaixaDePrecoComODolar) {
+  Db->CriaDolar();
+  Produto("40", "LEITE", 5, "precopromocao=4,precorevenda=3.5");
+  TCaixaBalcao* b = AbrirBalcao();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  Digitar(b->DEntrada, "10");
+  ASSERT_EQ(Item(), "10 1 x 10 - 0% / 0 = 10 B");
+  b->CbTipoPreco->setCurrentIndex(3);
+  b->CbTipoPrecoChange();
+  ConverterDolar = false;
+  const struct {
+    const char* Cotacao;
+    const char* Preco;
+    bool Aviso;
+  } casos[] = {{nullptr, "3.5", true}, {"2", "7", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Preco);
+    Roteiro.Limpar();
+    if (c.Cotacao)
+      Local(QStringLiteral("insert into dolar (data,valor) values ('%1',%2)")
+                .arg(QDate::fromString(Proceda->DataDisplay.Text, "dd/MM/yyyy").toString("yyyy-MM-dd"), c.Cotacao));
+    b->DescontoClick();
+    b->DbCodigo->setText("40");
+    Tecla(b->DbCodigo, Qt::Key_Return, "\r");
+    EXPECT_EQ(b->DbProduto->text(), "LEITE");
+    EXPECT_EQ(Roteiro.Mostrou("Data sem Valor do Dolar não Cadastrada !!!"), c.Aviso) << Roteiro.Textos().toStdString();
+    b->DescontoSaidaClick();
+    EXPECT_EQ(V("select " + N("precovenda") + " from itbalcao order by recno limit 1"), c.Preco);
+  }
+  ConverterDolar = true;
+}
+
 TEST_F(DescontoBalcaoTeste, LimiteDeDescontoENoTotal) {
   DescontoMaximo = 10;
   TCaixaBalcao* b = AbrirBalcao();
