@@ -523,6 +523,10 @@ private:
 
   // item panel (balcao_desconto.cpp)
   QObject* m_teclasDesconto = nullptr;
+  // The coupon note's change handler: attached while the payment panel is
+  // open, so the panel's own clearing and pre-fill leave the sale's note
+  // (a captured DAV's plate) as it was.
+  QMetaObject::Connection m_observacaoLigada;
   void montarPainelDesconto();
   void mostrarItemNoPainel();
   // The typed text of a panel field into its column of the item.

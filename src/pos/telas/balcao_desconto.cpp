@@ -272,7 +272,6 @@ void TBalcao::montarPainelDesconto() {
   connect(U_Quantidade, &QLineEdit::textChanged, this, [this] { U_QuantidadeChange(); });
   connect(DbCodigo, &QLineEdit::textChanged, this, [this] { DbCodigoChange(); });
   connect(DescontoEspecialCaixa, &QPushButton::clicked, this, [this] { DescontoEspecialCaixaClick(); });
-  connect(ObservacaoCupom, &QLineEdit::textChanged, this, [this] { ObservacaoCupomChange(); });
   connect(DescontoPercentual, &QLineEdit::textEdited, this, [this] {
     if (property("descontoPercentualLigado").toBool()) DescontoPercentualChange();
   });

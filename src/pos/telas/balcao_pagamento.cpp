@@ -582,6 +582,8 @@ void TBalcao::ComoPagarProdutos() {
     }
   } else {
     resultado = 3;
+    disconnect(m_observacaoLigada);
+    m_observacaoLigada = connect(ObservacaoCupom, &QLineEdit::textChanged, this, [this] { ObservacaoCupomChange(); });
     PnForma->adjustSize();
     TFormProceda::CentralizaPainel(PnForma, DbDesconto->isHidden() ? Valor[1] : DbDesconto, width(), height(), true);
     PnForma->raise();
@@ -619,6 +621,7 @@ void TBalcao::Forma2Saida() {
 // Leaving, editing the forms, preview, dragging
 
 void TBalcao::SaidaFormaClick() {
+  disconnect(m_observacaoLigada);
   PnForma->hide();
   ExecutaSqlLocal(QStringLiteral("update cfbalcao set desconto=0"));
   if (CaixaDb && CaixaDb->CfBalcao.Ativo() && !CaixaDb->CfBalcao.Editando()) CaixaDb->CfBalcao.Atualizar();

@@ -179,6 +179,31 @@ TEST_F(BalcaoPagamentoTeste, SemPainel) {
   EXPECT_DOUBLE_EQ(TotalTroca, 50);
 }
 
+// The sale's note a DAV capture set (its vehicle's plate) stays through the
+// payment panel's own clearing of the coupon note; what the cashier types in
+// the note while the panel is open becomes the sale's note, and nothing done
+// to the field after the panel is left does.
+TEST_F(BalcaoPagamentoTeste, NotaDaVendaSoComOPainelAberto) {
+  TBalcao* b = ComItens(80, 0, [] { ObservacaoCupomVenda = QStringLiteral("ABC-1234"); });
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(b->ObservacaoCupom->text(), "");
+  EXPECT_EQ(ObservacaoCupomVenda, "ABC-1234");
+  b->ObservacaoCupom->setText("ENTREGAR NA PORTARIA");
+  EXPECT_EQ(ObservacaoCupomVenda, "ENTREGAR NA PORTARIA");
+  b->SaidaFormaClick();
+  b->ObservacaoCupom->setText("OUTRA");
+  EXPECT_EQ(ObservacaoCupomVenda, "ENTREGAR NA PORTARIA");
+  // Open again, the same: the clearing leaves the note, typing sets it.
+  ObservacaoCupomVenda = QStringLiteral("XYZ-9876");
+  b->ComoPagarClick();
+  ASSERT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ObservacaoCupomVenda, "XYZ-9876");
+  b->ObservacaoCupom->setText("PORTAO 2");
+  EXPECT_EQ(ObservacaoCupomVenda, "PORTAO 2");
+  ObservacaoCupomVenda.clear();
+}
+
 TEST_F(BalcaoPagamentoTeste, EscZeraODescontoEClienteUsual) {
   // (the opening clears the customer's values: set after it)
   TBalcao* b = ComItens(80, 0, [this] { Proceda->ClienteFormaPagamento.Text = "dinheiro"; });
