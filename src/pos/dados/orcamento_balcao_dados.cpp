@@ -7,7 +7,8 @@
 void TOrcamentoBalcaoDados::Gravar(const TOrcamentoBalcao& o) {
   // The local lines are read before the write opens.
   TConsulta itens(&m_local);
-  itens.SetSQL(QStringLiteral("select * from itbalcao order by recno"));
+  itens.SetSQL(QStringLiteral("select * from itbalcao order by ") +
+               (o.OrdemItens.isEmpty() ? QStringLiteral("recno") : o.OrdemItens));
   itens.Open();
 
   RepetirEscrita([&](EscritaRede& escrita) {

@@ -21,6 +21,10 @@ struct TOrcamentoBalcao {
   bool ComissaoProduto = false;
   // `metodoaproximacao` "T": the line totals are cut, not taken as stored.
   bool Truncar = false;
+  // The order of the counter's item lines (`ClausulaOrdemItens`: "codigo",
+  // "descricao"...; empty, the order they were keyed in): the document's
+  // lines follow it, as the counter shows them.
+  QString OrdemItens;
 };
 
 // A document a counter can capture: a quote or DAV of `os`, or a pre-sale
@@ -36,8 +40,8 @@ class TOrcamentoBalcaoDados {
 public:
   TOrcamentoBalcaoDados(TConexao& local, TConexao& rede) : m_local(local), m_rede(rede) {}
 
-  // The header and one `osdet` row per local item line, in the lines'
-  // order. Throws ErroBanco (nothing written) when a statement fails.
+  // The header and one `osdet` row per local item line, in the order
+  // `OrdemItens` gives them. Throws ErroBanco (nothing written) when a statement fails.
   void Gravar(const TOrcamentoBalcao& o);
 
   // True when `os` holds the number for the company.

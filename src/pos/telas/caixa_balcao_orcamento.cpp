@@ -129,6 +129,7 @@ bool TCaixaBalcao::BtOrcamentoClick() {
     o.Total = TotalOrcamentoBalcao(e.TotalItensVenda, o.Desconto, e.TotalDevolucao);
     o.ComissaoProduto = p.EhConfigLocal(QStringLiteral("ComissaoProduto"));
     o.Truncar = MetodoAproximacao == QLatin1String("T");
+    o.OrdemItens = e.OrdemProdutos;
     double percentual = 0;
     if (!o.ComissaoProduto && dados.PercentualVendedor(empresa, o.Vendedor, percentual)) {
       o.Comissao = percentual;

@@ -129,6 +129,29 @@ TEST_F(OrcamentoBalcaoTeste, OrcamentoGravadoECapturadoDeVolta) {
   EXPECT_EQ(b->TotalDisplay->text(), "12,70");
 }
 
+// The counter's items shown in a configured order: the quote's lines are
+// written in that order, as the seller saw them, not in the order keyed.
+TEST_F(OrcamentoBalcaoTeste, LinhasNaOrdemDosItensDoBalcao) {
+  const struct {
+    const char* Ordem;
+    const char* Linhas;
+  } casos[] = {{"DESCRIÇÃO", "20,10,30"}, {"CÓDIGO INTERNO", "10,20,30"}, {"CRONOLÓGICA", "30,10,20"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Ordem);
+    delete CaixaBalcao;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Local("delete from os");
+    Local("delete from osdet");
+    Local(QStringLiteral("update configgrl set ordemprodutos='%1'").arg(QString::fromUtf8(c.Ordem)));
+    TCaixaBalcao* b = AbrirBalcao();
+    ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+    for (const char* codigo : {"30", "10", "20"}) Digitar(b->DEntrada, codigo);
+    GerarOrcamento(b);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(V("select group_concat(codigo order by recno) from osdet"), c.Linhas) << Roteiro.Textos().toStdString();
+  }
+}
+
 // The seller's road by keys at both screen sizes: a sale keyed, F5, Enter
 // through the preview, Enter on "&Gerar Orçamento", then F7 and Enter on
 // the listed quote.
