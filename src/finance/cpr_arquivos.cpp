@@ -237,6 +237,8 @@ bool TCprArquivos::Definir(const QString& campo, const QString& texto) {
   else if (f == QLatin1String("tipo")) RecPag.Tipo = texto;
   else if (f == QLatin1String("documentoauxiliar")) RecPag.DocumentoAuxiliar = texto;
   else if (f == QLatin1String("anexado")) RecPag.Anexado = texto;
+  else if (f == QLatin1String("nf")) RecPag.Nf = texto.left(10);
+  else if (f == QLatin1String("numeroprotocolo")) RecPag.NumeroProtocolo = texto.left(90);
   else return false;
   return true;
 }
@@ -910,7 +912,7 @@ bool TCprArquivos::escrever() {
     RepetirEscrita([&](EscritaRede& escrita) {
       if (!m_pecasRateio.isEmpty()) escrita.Executar(dados.SqlApagarPecas(m_pecasRateio));
       if (Inclusao) {
-        escrita.Executar(dados.SqlInserir(t));
+        escrita.Executar(t.Nf.isEmpty() && t.NumeroProtocolo.isEmpty() ? dados.SqlInserir(t) : dados.SqlInserirComNf(t));
         t.Recno = qint64(escrita.Conexao().LastInsertId());
       } else {
         escrita.Executar(dados.SqlAtualizar(t));

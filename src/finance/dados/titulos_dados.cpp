@@ -86,7 +86,10 @@ QString TTitulosDados::SqlInserirComNf(const TTitulo& t) const { return inserir(
 
 QString TTitulosDados::inserir(const TTitulo& t, bool comNf) const {
   auto lista = RegrasTitulo::Colunas(t);
-  if (comNf) lista.emplace_back(QStringLiteral("nf"), t.Nf);
+  if (comNf) {
+    lista.emplace_back(QStringLiteral("nf"), t.Nf);
+    if (!t.NumeroProtocolo.isEmpty()) lista.emplace_back(QStringLiteral("numeroprotocolo"), t.NumeroProtocolo);
+  }
   QStringList colunas, nomes;
   QVariantMap v;
   for (const auto& c : lista) {
@@ -102,7 +105,12 @@ QString TTitulosDados::inserir(const TTitulo& t, bool comNf) const {
 QString TTitulosDados::SqlAtualizar(const TTitulo& t) const {
   QStringList pares;
   for (const auto& c : RegrasTitulo::Colunas(t)) pares << c.first + QStringLiteral("=:") + c.first;
+  // The title as read whole: its invoice and protocol numbers go back as
+  // they stand (typed in the ledger's grid, or as they were).
+  pares << QStringLiteral("nf=:nf") << QStringLiteral("numeroprotocolo=:numeroprotocolo");
   QVariantMap v = valores(t);
+  v.insert(QStringLiteral("nf"), t.Nf);
+  v.insert(QStringLiteral("numeroprotocolo"), t.NumeroProtocolo);
   v.insert(QStringLiteral("recno"), t.Recno);
   return comValores(QStringLiteral("update recpag set ") + pares.join(QLatin1Char(',')) +
                         QStringLiteral(" where recno=:recno"),

@@ -26,7 +26,8 @@ public:
 
   // The statements of a save, with the values bound.
   QString SqlInserir(const TTitulo& t) const;
-  // A row the ledger's runs insert: the title's columns and its `nf`.
+  // A row the ledger's runs insert: the title's columns and its `nf` (and
+  // its `numeroprotocolo` when it has one).
   QString SqlInserirComNf(const TTitulo& t) const;
   // Any statement with bound `:name` values.
   QString Sql(const QString& sql, const QVariantMap& parametros) const { return comValores(sql, parametros); }

@@ -252,18 +252,10 @@ QString Legenda(const QString& codigo, bool historico, int quantidade, const QSt
   return s;
 }
 
-QStringList ColunasGrade(const QString& codigo, bool empresaVisivel) {
-  QStringList c;
-  if (empresaVisivel) c << QStringLiteral("EMPRESA");
-  c << QStringLiteral("CLIENTE") << QStringLiteral("DOCUMENTO") << QStringLiteral("DATADOCUMENTO")
-    << QStringLiteral("DATAVENCIMENTO") << QStringLiteral("VALORPREVISTO") << QStringLiteral("DATAPAGAMENTO")
-    << QStringLiteral("VALORREAL") << QStringLiteral("CONCILIADO");
-  if (MostraDiasAtraso(codigo)) c << QStringLiteral("DiasAtraso");
-  if (MostraCorrigido(codigo)) c << QStringLiteral("Corrigido");
-  return c;
-}
+namespace {
 
-std::vector<int> LargurasGrade(const QString& codigo, bool empresaVisivel) {
+// The widths of the columns before the invoice's and the protocol's.
+std::vector<int> larguraSemNotas(const QString& codigo, bool empresaVisivel) {
   std::vector<int> l = empresaVisivel ? std::vector<int>{10, 20, 13, 7, 8, 8, 8, 8}
                                       : std::vector<int>{25, 13, 7, 9, 9, 9, 9};
   std::vector<int> resto;
@@ -276,6 +268,46 @@ std::vector<int> LargurasGrade(const QString& codigo, bool empresaVisivel) {
   l.insert(l.end(), resto.begin(), resto.end());
   return l;
 }
+
+}  // namespace
+
+bool MostraProtocolo(const QString& codigo, bool opcaoProtocolo) {
+  return opcaoProtocolo && umDeTela(codigo, {"2", "4"});
+}
+
+QString DireitoProtocolo(const QString& codigo) {
+  if (codigo == QLatin1String("2")) return QStringLiteral("cpralterarreceberprotocolo");
+  if (codigo == QLatin1String("4")) return QStringLiteral("cpralterarrecebidoprotocolo");
+  return {};
+}
+
+QStringList ColunasGrade(const QString& codigo, bool empresaVisivel, bool protocoloVisivel) {
+  QStringList c;
+  if (empresaVisivel) c << QStringLiteral("EMPRESA");
+  c << QStringLiteral("CLIENTE") << QStringLiteral("DOCUMENTO");
+  if (MostraProtocolo(codigo, protocoloVisivel)) c << QStringLiteral("numeroprotocolo");
+  c << QStringLiteral("DATADOCUMENTO") << QStringLiteral("DATAVENCIMENTO") << QStringLiteral("VALORPREVISTO")
+    << QStringLiteral("DATAPAGAMENTO") << QStringLiteral("VALORREAL") << QStringLiteral("CONCILIADO");
+  if (MostraDiasAtraso(codigo)) c << QStringLiteral("DiasAtraso");
+  if (MostraCorrigido(codigo)) c << QStringLiteral("Corrigido");
+  c << QStringLiteral("nf");
+  return c;
+}
+
+std::vector<int> LargurasGrade(const QString& codigo, bool empresaVisivel, bool protocoloVisivel) {
+  std::vector<int> l = larguraSemNotas(codigo, empresaVisivel);
+  // The invoice's and the protocol's columns take their share from the
+  // party's, the widest.
+  const size_t cliente = empresaVisivel ? 1 : 0;
+  l[cliente] -= 5;
+  l.push_back(5);
+  if (MostraProtocolo(codigo, protocoloVisivel)) {
+    l[cliente] -= 6;
+    l.insert(l.begin() + long(cliente) + 2, 6);
+  }
+  return l;
+}
+
 
 int ColunaDaOrdem(const QStringList& colunas, const QString& nomeCampoOrdem, int atual) {
   const QString ordem = nomeCampoOrdem.toUpper();

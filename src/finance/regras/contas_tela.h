@@ -80,8 +80,16 @@ QString Legenda(const QString& codigo, bool historico, int quantidade, const QSt
                 bool primeiros50);
 
 // The grid's columns for a kind (field names), and their widths in percent.
-QStringList ColunasGrade(const QString& codigo, bool empresaVisivel);
-std::vector<int> LargurasGrade(const QString& codigo, bool empresaVisivel);
+// The invoice number `nf` closes every kind's row; the service e-invoice
+// protocol `numeroprotocolo` follows the document in kinds "2" and "4" when
+// `protocoloVisivel` (the option "contavisivelprotocolonfse").
+QStringList ColunasGrade(const QString& codigo, bool empresaVisivel, bool protocoloVisivel = false);
+std::vector<int> LargurasGrade(const QString& codigo, bool empresaVisivel, bool protocoloVisivel = false);
+// Whether kind `codigo` shows the protocol column.
+bool MostraProtocolo(const QString& codigo, bool opcaoProtocolo);
+// The right that makes the protocol column editable ("" for the kinds
+// without it): "cpralterarreceberprotocolo" in kind "2".
+QString DireitoProtocolo(const QString& codigo);
 // The column whose title is highlighted: the last column whose name occurs
 // in the requested order (both in capitals); `atual` when none does.
 int ColunaDaOrdem(const QStringList& colunas, const QString& nomeCampoOrdem, int atual);

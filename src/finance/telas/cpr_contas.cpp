@@ -1,6 +1,7 @@
 #include "finance/telas/cpr_contas.h"
 
 #include <QApplication>
+#include <tuple>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -63,7 +64,9 @@ QString tituloColuna(const QString& campo, const QString& rotuloCliente) {
       {QStringLiteral("VALORREAL"), QStringLiteral("Pago")},
       {QStringLiteral("CONCILIADO"), QStringLiteral("Conc")},
       {QStringLiteral("DiasAtraso"), QStringLiteral("Dias")},
-      {QStringLiteral("Corrigido"), QStringLiteral("Corrigido")}};
+      {QStringLiteral("Corrigido"), QStringLiteral("Corrigido")},
+      {QStringLiteral("numeroprotocolo"), QStringLiteral("NFSe")},
+      {QStringLiteral("nf"), QStringLiteral("NF")}};
   if (campo == QLatin1String("CLIENTE")) return rotuloCliente;
   return titulos.value(campo, campo);
 }
@@ -79,6 +82,8 @@ QString valorDaColuna(const TLinhaConta& l, const QString& campo) {
   if (campo == QLatin1String("DATAPAGAMENTO")) return textoDataContas(t.DataPagamento);
   if (campo == QLatin1String("VALORREAL")) return t.ValorReal != 0 ? textoValor(t.ValorReal) : QString();
   if (campo == QLatin1String("CONCILIADO")) return t.Conciliado;
+  if (campo == QLatin1String("nf")) return t.Nf;
+  if (campo == QLatin1String("numeroprotocolo")) return t.NumeroProtocolo;
   if (campo == QLatin1String("DiasAtraso")) return QString::number(l.Atraso.Dias);
   if (campo == QLatin1String("Corrigido"))
     return RotinasNumero::TextoAgrupado(l.Atraso.Corrigido, RotinasNumero::DecimaisConfigurados(), 15);
@@ -163,6 +168,9 @@ QDate TCprContas::hoje() const {
 
 bool TCprContas::historicoAtivo() const { return !Ativo->isHidden(); }
 bool TCprContas::empresaVisivel() const { return FormProceda->MultiEmpresa.Text != QLatin1String("N"); }
+bool TCprContas::protocoloVisivel() const {
+  return FormProceda->OpcaoAtiva(QStringLiteral("contavisivelprotocolonfse"));
+}
 QString TCprContas::tabela() const { return historicoAtivo() ? QStringLiteral("hstconta") : QStringLiteral("recpag"); }
 
 void TCprContas::montarTela() {
@@ -303,6 +311,7 @@ void TCprContas::montarTela() {
     connect(figura, &QToolButton::clicked, this, clique);
     l = new QLabel(QString::fromUtf8(texto), PnRodape);
     l->setObjectName(QString::fromLatin1(nome));
+
     l->setCursor(Qt::PointingHandCursor);
     l->installEventFilter(this);
     m_cliquesRotulos.insert(l, clique);
@@ -320,6 +329,15 @@ void TCprContas::montarTela() {
   edit(EformaPagamento, "EformaPagamento", "FORMAPAGAMENTO", 1, 2);
   tabela(LbDeposito, ImDeposito, "LbDeposito", "ImDeposito", "Conta Depósito", 3, [this] { LbDepositoClick(); });
   edit(EContaCorrente, "EContaCorrente", "CLIENTECONTA", 1, 3);
+  // Each table's caption and picture say what a click opens.
+  for (const auto& [rotuloTabela, figura, tabelaEditada] :
+       {std::tuple{LbCustoPrincipal, ImCustoPrincipal, "Centro de Resultado"},
+        std::tuple{LbCustoSecundario, ImCustoSecundario, "Plano de Contas"},
+        std::tuple{LbForma, ImForma, "Forma de Pagamento"}, std::tuple{LbDeposito, ImDeposito, "Conta Corrente"}}) {
+    const QString dica = QStringLiteral("Click aqui para Editar a Tabela de ") + QString::fromUtf8(tabelaEditada);
+    rotuloTabela->setToolTip(dica);
+    figura->setToolTip(dica);
+  }
   CorCpr->installEventFilter(this);
   m_cliquesRotulos.insert(CorCpr, [this] { LbCustoPrincipalClick(); });
   rotulo(LbHistorico, "LbHistorico", "Histórico", 2, 0);
@@ -1023,7 +1041,7 @@ void TCprContas::BtEloClick() {
 
 void TCprContas::preencherGrade() {
   m_preenchendo = true;
-  m_colunas = RegrasContas::ColunasGrade(TipoConta, empresaVisivel());
+  m_colunas = RegrasContas::ColunasGrade(TipoConta, empresaVisivel(), protocoloVisivel());
   const RegrasContas::TTipoConta* t = RegrasContas::TipoPorCodigo(TipoConta);
   const QString rotulo = t ? QString::fromUtf8(t->RotuloCliente) : QString();
   DbgRecPag->clear();
@@ -1060,6 +1078,10 @@ void TCprContas::pintarLinha(int linha) {
   const bool receber = TipoConta == QLatin1String("2");
   const auto travada = [&](const QString& campo) {
     if (historicoAtivo() || campo == QLatin1String("DiasAtraso") || campo == QLatin1String("Corrigido")) return true;
+    // The invoice and the protocol numbers, each with the kind's right.
+    const auto semDireito = [](const QString& direito) { return direito.isEmpty() || !FormProceda->TemDireito(direito); };
+    if (campo == QLatin1String("nf")) return semDireito(RegrasContas::DireitoNotaFiscal(TipoConta));
+    if (campo == QLatin1String("numeroprotocolo")) return semDireito(RegrasContas::DireitoProtocolo(TipoConta));
     if (!receber) return false;
     if (campo == QLatin1String("CLIENTE")) return !FormProceda->TemDireito(QStringLiteral("cpraltclireceber"));
     if (campo == QLatin1String("DATAVENCIMENTO")) return !FormProceda->TemDireito(QStringLiteral("cpraltdatavencimento"));
@@ -1404,7 +1426,7 @@ void TCprContas::MontaDbg() {
 // Column widths in percent of the grid's width, kept as the window is sized.
 void TCprContas::ajustarLarguras() {
   if (!DbgRecPag) return;
-  const std::vector<int> larguras = RegrasContas::LargurasGrade(TipoConta, empresaVisivel());
+  const std::vector<int> larguras = RegrasContas::LargurasGrade(TipoConta, empresaVisivel(), protocoloVisivel());
   const int total = qMax(DbgRecPag->viewport()->width(), 600);
   for (int i = 0; i < m_colunas.size() && i < int(larguras.size()); ++i)
     DbgRecPag->setColumnWidth(i, total * larguras[size_t(i)] / 100);

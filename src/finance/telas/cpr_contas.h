@@ -327,6 +327,9 @@ private:
   void alternarMarca();
   bool historicoAtivo() const;
   bool empresaVisivel() const;
+  // The option "contavisivelprotocolonfse": kinds "2" and "4" show the
+  // service e-invoice protocol.
+  bool protocoloVisivel() const;
   QString apelido() const;
   QDate hoje() const;
   QString tabela() const;

@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QKeyEvent>
 #include <QToolButton>
+#include <tuple>
 
 #include "finance/cpr_arquivos.h"
 #include "finance/telas/cpr_contas.h"
@@ -280,6 +281,64 @@ TEST_F(CprContasTela, IncluiEditaGravaEExcluiTitulos) {
   EXPECT_EQ(V(QString("select count(*) from recpag where recno=%1").arg(peca)), "0");
   EXPECT_EQ(V("select concat(status,quem) from recpageco"), "EANA");
   EXPECT_EQ(t->QtdeEventos, 1);
+}
+
+// The invoice number "NF" closes the grid's row and the service e-invoice
+// protocol "NFSe" follows the document when the network shows it, each
+// typed in the grid with the kind's right and stored with the title; the
+// footer's tables say what a click on them opens.
+TEST_F(CprContasTela, NotaFiscalEProtocoloNaGrade) {
+  const qint64 recno = Titulo("2", "JOAO", 80);
+  const QStringList base = Proceda->ListaDireitos;
+  const struct {
+    const char* Caso;
+    bool Opcao;
+    QStringList Direitos;
+    const char* Titulos;
+    bool NfEditavel, ProtocoloEditavel;
+  } casos[] = {
+      {"sem a opção, sem direitos", false, {}, "Cliente/Documento/Emissão", false, false},
+      {"com a opção, sem direitos", true, {}, "Cliente/Documento/NFSe/Emissão", false, false},
+      {"com a opção e os direitos", true, {"cpralterarrecebernotafiscal", "cpralterarreceberprotocolo"},
+       "Cliente/Documento/NFSe/Emissão", true, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Caso);
+    if (CprContas) delete CprContas;
+    Proceda->ListaConfigRede = c.Opcao ? QStringList{"contavisivelprotocolonfse"} : QStringList{};
+    Direitos(base + c.Direitos);
+    TCprContas* t = Abrir("Receber");
+    ASSERT_TRUE(t);
+    QStringList titulos;
+    for (int i = 0; i < t->DbgRecPag->columnCount(); ++i) titulos << t->DbgRecPag->horizontalHeaderItem(i)->text();
+    EXPECT_EQ(titulos.mid(0, c.Opcao ? 4 : 3).join('/'), QString::fromUtf8(c.Titulos).replace("Cliente", titulos.value(0)));
+    EXPECT_EQ(titulos.last(), "NF");
+    const int linha = Linha(recno);
+    ASSERT_GE(linha, 0);
+    const auto editavel = [&](const QString& titulo) {
+      const int coluna = int(titulos.indexOf(titulo));
+      return coluna >= 0 && (t->DbgRecPag->item(linha, coluna)->flags() & Qt::ItemIsEditable);
+    };
+    EXPECT_EQ(editavel("NF"), c.NfEditavel);
+    EXPECT_EQ(editavel("NFSe"), c.ProtocoloEditavel);
+    if (!c.NfEditavel) continue;
+    ASSERT_TRUE(t->Posicionar(linha));
+    t->DbgRecPag->item(linha, int(titulos.indexOf("NF")))->setText("000123");
+    t->DbgRecPag->item(linha, int(titulos.indexOf("NFSe")))->setText("PROT-9");
+    ASSERT_TRUE(t->GravarClick()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V(QString("select concat(nf,'|',numeroprotocolo) from recpag where recno=%1").arg(recno)), "000123|PROT-9");
+  }
+  TCprContas* t = CprContas;
+  ASSERT_TRUE(t);
+  for (const auto& [rotulo, figura, tabela] :
+       {std::tuple{t->LbCustoPrincipal, t->ImCustoPrincipal, "Centro de Resultado"},
+        std::tuple{t->LbCustoSecundario, t->ImCustoSecundario, "Plano de Contas"},
+        std::tuple{t->LbForma, t->ImForma, "Forma de Pagamento"},
+        std::tuple{t->LbDeposito, t->ImDeposito, "Conta Corrente"}}) {
+    const QString dica = QStringLiteral("Click aqui para Editar a Tabela de ") + QString::fromUtf8(tabela);
+    EXPECT_EQ(rotulo->toolTip(), dica);
+    EXPECT_EQ(figura->toolTip(), dica);
+  }
 }
 
 TEST_F(CprContasTela, DuploCliqueEmConciliado) {
