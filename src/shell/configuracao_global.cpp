@@ -244,7 +244,7 @@ void TConfiguracaoGlobal::montarPaginas() {
     // A page scrolls when its fields outgrow the window.
     auto* rolagem = new QScrollArea;
     rolagem->setObjectName(nome);
-    rolagem->setProperty("Legenda", no);
+    rolagem->setProperty("Legenda", LegendaDaPagina(no));
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     // The page's fields take the focus, never the scrolling frame around
@@ -568,7 +568,6 @@ void TConfiguracaoGlobal::treeChange(const QString& no) {
   if (i < 0) return;
   ComboPagina->setCurrentIndex(i);
   ComboPaginaChange();
-  if (no == QLatin1String("Frente de Caixa") || no == QLatin1String("Lume Negro")) TituloPagina->setText(no);
 }
 
 void TConfiguracaoGlobal::ComboPaginaChange() {

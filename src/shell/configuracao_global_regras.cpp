@@ -30,6 +30,19 @@ QString PaginaDoNo(const QString& no) {
   return QStringLiteral("Pg") + t;
 }
 
+QString LegendaDaPagina(const QString& no) {
+  static const char* const legendas[][2] = {{"Geral Rede", "Geral da Rede"},
+                                            {"Configuração de Formulário", "Fatura + Boleto + Cheque"},
+                                            {"Frente de Caixa", "Frente de Caixa + Lume Negro"},
+                                            {"Lume Negro", "Frente de Caixa + Lume Negro"},
+                                            {"Importar TXT", "Importação de Arquivo TXT"},
+                                            {"Nota Simples", "Nota Simples + Bobinas"},
+                                            {"Oficina", "Serviços [ Oficina ]"}};
+  for (const auto& [noDaArvore, legenda] : legendas)
+    if (no == QString::fromUtf8(noDaArvore)) return QString::fromUtf8(legenda);
+  return no;
+}
+
 QString MesaPadraoGravada(const QString& digitado) {
   const QString t = digitado.trimmed();
   if (t.isEmpty()) return QString();

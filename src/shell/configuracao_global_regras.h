@@ -13,6 +13,10 @@ const QStringList& NosConfiguracao();
 // removed, "Pg" in front ("Sped, Sintegra e DMS" gives "PgSpedSintegraeDMS");
 // "Lume Negro" shares the register page "PgFrentedeCaixa".
 QString PaginaDoNo(const QString& no);
+// The caption of a node's page, the node's own unless the page says more
+// ("Geral Rede" gives "Geral da Rede"; "Lume Negro" and "Frente de Caixa"
+// "Frente de Caixa + Lume Negro").
+QString LegendaDaPagina(const QString& no);
 
 // The restaurant default table as stored: its number with three digits
 // ("7" gives "007"); a number 0 (or no number) is stored empty.

@@ -19,6 +19,19 @@ TEST(ConfiguracaoRegras, PaginasDosNos) {
                {"Nota Fiscal Eletrônica de Serviço", "PgNotaFiscalEletronicadeServico"}};
   for (const auto& c : casos) EXPECT_EQ(PaginaDoNo(q(c.no)), q(c.pagina)) << c.no;
   EXPECT_EQ(NosConfiguracao().size(), 58);
+  // The pages whose caption says more than their node.
+  const struct {
+    const char *no, *legenda;
+  } legendas[] = {{"Geral Rede", "Geral da Rede"},
+                  {"Configuração de Formulário", "Fatura + Boleto + Cheque"},
+                  {"Frente de Caixa", "Frente de Caixa + Lume Negro"},
+                  {"Lume Negro", "Frente de Caixa + Lume Negro"},
+                  {"Importar TXT", "Importação de Arquivo TXT"},
+                  {"Nota Simples", "Nota Simples + Bobinas"},
+                  {"Oficina", "Serviços [ Oficina ]"},
+                  {"Balança", "Balança"},
+                  {"Sped, Sintegra e DMS", "Sped, Sintegra e DMS"}};
+  for (const auto& c : legendas) EXPECT_EQ(LegendaDaPagina(q(c.no)), q(c.legenda)) << c.no;
   EXPECT_EQ(TabelasMaquina().size(), 50);
 }
 

@@ -31,9 +31,13 @@ TEST_F(ConfiguracaoGeral, AberturaMantemUmaLinhaENavegacao) {
   EXPECT_EQ(j.PaginaAtiva(), QStringLiteral("PgSpedSintegraeDMS"));
   j.treeChange(QStringLiteral("Lume Negro"));
   EXPECT_EQ(j.PaginaAtiva(), QStringLiteral("PgFrentedeCaixa"));
-  EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Lume Negro"));
+  EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Frente de Caixa + Lume Negro"));
   j.treeChange(QStringLiteral("Frente de Caixa"));
-  EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Frente de Caixa"));
+  EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Frente de Caixa + Lume Negro"));
+  j.treeChange(QStringLiteral("Geral Rede"));
+  EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Geral da Rede"));
+  j.treeChange(QStringLiteral("Oficina"));
+  EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Serviços [ Oficina ]"));
   j.EdBusca->setText(QStringLiteral("nada parecido"));
   j.BtLocalizarClick();
   EXPECT_TRUE(Roteiro.Mostrou(

@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 
 #include "configuracao_teste.h"
+#include "shell/configuracao_global_regras.h"
 #include "support/primeiro_dia.h"
 
 namespace {
@@ -22,7 +23,7 @@ protected:
   static void IrParaNo(TConfiguracaoGlobal& j, const QString& no) {
     TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
     DescerAte(no);
-    ASSERT_EQ(j.TituloPagina->text(), no);
+    ASSERT_EQ(j.TituloPagina->text(), LegendaDaPagina(no));
   }
   // The focus walks (Tab) from the tree to a field of the page shown.
   static QLineEdit* Campo(TConfiguracaoGlobal& j, const QString& pagina, const QString& nome) {
@@ -217,7 +218,7 @@ TEST_F(ConfiguracaoTela, NomeDaPaginaDigitadoNumaJanelaLenta) {
     }
   };
   digitar(QStringLiteral("Geral Rede"), 30);
-  EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Geral Rede"));
+  EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Geral da Rede"));
   digitar(QStringLiteral("Cl"), 30);
   EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Cliente"));
   digitar(QStringLiteral("Ge"), 1000);
