@@ -16,6 +16,27 @@
 #include "payment/telas/pagamento_venda.h"
 #include "shared/proceda.h"
 
+namespace {
+
+// The window a dialog of the cashier's utilities opens over: the one that
+// asked (the modal one the user works in, else the active one), when it is
+// on the screen. A dialog without an owner goes under a register that stays
+// on top, and one whose owner is hidden is never painted.
+QWidget* donoDoDialogo() {
+  for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+    if (w && w->isVisible()) return w;
+  return nullptr;
+}
+
+// The dialog over its owner, staying on top with it.
+template <class Dialogo>
+void sobreODono(Dialogo& dialogo) {
+  if (const QWidget* dono = dialogo.parentWidget(); dono && dono->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    dialogo.setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
+}  // namespace
+
 void RegistrarModuloPayment(const DefinirEntrada& definir) {
   // A card transaction left pending is answered by the TEF form's recovery.
   LigarRecuperacaoTef();
@@ -37,19 +58,22 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
   });
   // Cash in from the cashier utilities window.
   definir(QStringLiteral("TCaixaGeralEntradaDinheiro.Executar"), [](const QStringList&) {
-    TCaixaGeralEntradaDinheiro dialogo;
+    TCaixaGeralEntradaDinheiro dialogo(donoDoDialogo());
+    sobreODono(dialogo);
     dialogo.Executar();
     return true;
   });
   // Withdrawal from the cashier utilities window.
   definir(QStringLiteral("TCaixaGeralSaidaDinheiro.Executar"), [](const QStringList&) {
-    TCaixaGeralSaidaDinheiro dialogo;
+    TCaixaGeralSaidaDinheiro dialogo(donoDoDialogo());
+    sobreODono(dialogo);
     dialogo.Executar();
     return true;
   });
   // The supervisor's check of the closings, with the note shown.
   definir(QStringLiteral("TCxFechaCaixaSupervidor.EditarCaixaGerente"), [](const QStringList&) {
-    TCxFechaCaixaSupervidor tela;
+    TCxFechaCaixaSupervidor tela(donoDoDialogo());
+    sobreODono(tela);
     tela.DbObs->show();
     tela.PnObs->show();
     tela.EditarCaixaGerente(QStringLiteral("Show"));
@@ -57,7 +81,8 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
   });
   // The operator's blind closing, from the cashier utilities window.
   definir(QStringLiteral("TCxFechaCaixaOperador.executar"), [](const QStringList&) {
-    TCxFechaCaixaOperador dialogo;
+    TCxFechaCaixaOperador dialogo(donoDoDialogo());
+    sobreODono(dialogo);
     dialogo.executar();
     return true;
   });
@@ -65,7 +90,8 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
   // (after her blind closing).
   definir(QStringLiteral("TCxFechaCaixaSupervidor.EditarCaixaOperador"), [](const QStringList& a) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TCxFechaCaixaSupervidor tela;
+    TCxFechaCaixaSupervidor tela(donoDoDialogo());
+    sobreODono(tela);
     tela.DbObs->hide();
     tela.PnObs->hide();
     TCxFechaCaixaSupervidor::Filtro() = QStringLiteral("Operador=") + TextoSql(a.value(0)) +
@@ -79,7 +105,8 @@ void RegistrarModuloPayment(const DefinirEntrada& definir) {
   // The cash rows by hand, from the cashier utilities window.
   definir(QStringLiteral("TApuracaoCaixa.EditarCaixa"), [](const QStringList& a) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TApuracaoCaixa tela;
+    TApuracaoCaixa tela(donoDoDialogo());
+    sobreODono(tela);
     QApplication::restoreOverrideCursor();
     tela.EditarCaixa(a.value(0, QStringLiteral("Caixa")));
     return true;

@@ -9,7 +9,9 @@
 // off by kill -9 taken up at the next start and paid in cash and by card
 // through the TEF client (change refused with a card), kill -9 right after
 // a payment (nothing printed again, nothing lost, the next sale sells), and
-// the X reading and the Z from the register's utilities. Every step waits
+// the end of the day from the register's utilities: the X reading, the
+// operator's blind drawer closing over them (its figures read back) and the
+// Z, the register selling after each. Every step waits
 // for its window and checks it is the active one, wholly on the screen,
 // and reads what it stored and printed.
 #include <QRegularExpression>
@@ -34,6 +36,54 @@ protected:
     SalvarConfiguracao(QStringLiteral("select concat_ws('|',tipotef,viatef) from configgrl"), QStringLiteral("Discado|1"));
   }
 
+  // A window opened from the register's utilities: active, wholly on the
+  // screen, nothing over it and drawn (a window over an owner the window
+  // system does not show is never painted: its area stays black).
+  void AbertaPorCima(const QString& titulo) {
+    ASSERT_TRUE(JanelaAtiva(titulo));
+    EXPECT_TRUE(TodasNaTela());
+    EXPECT_TRUE(NadaPorCima(titulo));
+    EXPECT_TRUE(Esperar(
+        [&] {
+          const TJanelaX j = Tela.JanelaComTitulo(titulo);
+          if (!j.Valida()) return false;
+          const QImage area = Tela.Fotografia().copy(j.Cliente).convertToFormat(QImage::Format_RGB32);
+          for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+              if (qGray(area.pixel(x, y)) > 40) return true;
+          return false;
+        },
+        QStringLiteral("the window ") + titulo + QStringLiteral(" drawn"), 10000));
+  }
+
+  // F11 on the register: the utilities.
+  void Utilitarios() {
+    Teclas(QStringLiteral("F11"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
+  }
+  // Esc from the window over the utilities back to them, Esc to the register.
+  void VoltarAoCaixa() {
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  }
+
+  // One more 10,00 sale in cash on the register (its seller asked), the
+  // sales' totals after it.
+  void VendaDeDez(const QString& totais) {
+    VendedorDaVenda();
+    ASSERT_FALSE(HasFatalFailure());
+    PrimeiroItem(QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("1")));
+    Teclas(QStringLiteral("F5"));
+    Digitar(QStringLiteral("10,00"));
+    Teclas(QStringLiteral("F2"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(format(total,2) order by numero) from venda"), totais));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("0")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  }
 };
 
 TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
@@ -217,9 +267,10 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("0")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
 
-  // 7. The X reading and the Z from the register's utilities (F11), their
-  // fiscal functions (F12): F5 the X, F6 the Z, each asked and confirmed;
-  // both on the printer's journal, the Z with the day's gross sale.
+  // 7. The X reading, the operator's drawer closing and the Z from the
+  // register's utilities (F11), the register selling after each: the fiscal
+  // functions (F12), F5 the X, asked and confirmed, on the printer's
+  // journal; Esc back to the utilities and to the register, a sale.
   Passo(QStringLiteral("leitura x"));
   const int fitaAntesDoX = Fita().size();
   Teclas(QStringLiteral("F11"));
@@ -231,7 +282,62 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Teclas(QStringLiteral("Alt+S"));
   ASSERT_TRUE(EsperarNaFita(QStringLiteral("LEITURA X"), 20000, fitaAntesDoX));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Rotinas Genéricas Fiscais")));
+  Passo(QStringLiteral("venda depois da leitura x"));
+  VoltarAoCaixa();
+  ASSERT_FALSE(HasFatalFailure());
+  VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The operator's blind closing: F11, F5 "Fechamento", over the utilities
+  // and drawn; Enter through the day and the register, Enter on the
+  // operator runs it: the closing screen in operator mode over it, the
+  // drawer's rows of the day totalled per form into the closing, without
+  // their figures on the screen. Esc back to the utilities, Esc to the
+  // register, which sells again.
+  Passo(QStringLiteral("fechamento da operadora"));
+  Utilitarios();
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("F5"));
+  AbertaPorCima(QStringLiteral("Fechar Caixa Operador"));
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("Return"));
+  AbertaPorCima(QStringLiteral("*Fechamento de Caixa*"));
+  ASSERT_FALSE(HasFatalFailure());
+  // The closing's figures: each form's system total and count as the
+  // drawer's rows of the day hold them, the opening balance as its own
+  // group, and the closing's balance their sum; nothing counted yet.
+  const QString porForma = QStringLiteral(
+      "select group_concat(concat(g,'|',format(v,2),'|',q) order by g) from (select case when formapagamento=' CAIXA "
+      "INICIAL' then 'CAIXA INICIAL' else formapagamento end g,sum(valor) v,count(*) q from caixa where operador='ANA' "
+      "and numerocaixa='07' and dataemissao=current_date group by g) x");
+  const QString esperado = Valor(porForma);
+  EXPECT_TRUE(esperado.startsWith(QStringLiteral("CAIXA INICIAL|100.00|1,"))) << esperado.toStdString();
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(formapagamento,'|',format(valorsistema,2),'|',"
+                                          "format(qtdesistema,0)) order by formapagamento) from apuradodet where "
+                                          "operador='ANA' and numerocaixa='07' and data=current_date"),
+                           esperado));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',count(*),format(sum(saldosistema),2),"
+                                          "coalesce(max(fechamento),'')) from apurado where operador='ANA' and "
+                                          "numerocaixa='07' and data=current_date"),
+                           QStringLiteral("1|%1|").arg(Valor(QStringLiteral(
+                               "select format(sum(valor),2) from caixa where operador='ANA' and numerocaixa='07' and "
+                               "dataemissao=current_date")))));
+  VoltarAoCaixa();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(JanelaFechada(QStringLiteral("Fechar Caixa Operador")));
+  Passo(QStringLiteral("venda depois do fechamento"));
+  VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00,10.00"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The Z: F11, F12, F6, asked and confirmed, on the journal with the day's
+  // gross sale.
   Passo(QStringLiteral("redução z"));
+  Utilitarios();
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("F12"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Rotinas Genéricas Fiscais")));
   const auto antesDoZ = ArquivosTxt();
   Teclas(QStringLiteral("F6"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Operação Perigosa")));
@@ -241,11 +347,11 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "Função não suportada pelo modelo de ECF utilizado"
   Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(EsperarNaFita(QStringLiteral("REDUCAO Z"), 60000, fitaAntesDoX));
-  EXPECT_TRUE(EsperarNaFita(QStringLiteral("VENDA BRUTA DIARIA: 90,00"), 20000, fitaAntesDoX));
-  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(sum(vendabruta),2) from sint60a"), QStringLiteral("90.00"), 60000));
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("VENDA BRUTA DIARIA: 110,00"), 20000, fitaAntesDoX));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(sum(vendabruta),2) from sint60a"), QStringLiteral("110.00"), 60000));
   // After the Z the day's movement by ECF is written, signed and told
   // ("Sucesso", Enter): the file of the model's code, the printer's serial
-  // and the day, with the Z and the day's three coupons.
+  // and the day, with the Z and the day's five coupons.
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso"), 60000));
   Teclas(QStringLiteral("Return"));
   EXPECT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis"), 60000));
@@ -260,7 +366,17 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   QStringList totais;
   for (const QString& r : registros.filter(QRegularExpression(QStringLiteral("^R04")))) totais << ConferenciaPaf::Campos(r).value(13);
   totais.sort();
-  EXPECT_EQ(totais.join(','), QStringLiteral("00000000001000,00000000002000,00000000006000")) << registros.join('\n').toStdString();
+  EXPECT_EQ(totais.join(','), QStringLiteral("00000000001000,00000000001000,00000000001000,00000000002000,00000000006000"))
+      << registros.join('\n').toStdString();
+  // After the Z the register still takes its keys: Esc back to it, F11
+  // opens the utilities again.
+  Passo(QStringLiteral("caixa depois da redução z"));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  Utilitarios();
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
 }
 
 }  // namespace

@@ -327,7 +327,11 @@ void TCxFechaCaixaSupervidor::montarTela() {
     if (!m_carregando) m_cabecalhoAlterado = true;
   });
   LigarAjudaDosControles(PnIconis->findChildren<QWidget*>() + QList<QWidget*>{DbgApurado, DbgApuradoDet, DbgCuca});
+  // The whole screen, its frame included: the window manager maximises it
+  // (a window the size of the screen with a title bar on it reaches past
+  // the screen's edge).
   if (const QScreen* tela = QGuiApplication::primaryScreen()) resize(tela->availableGeometry().size());
+  setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TCxFechaCaixaSupervidor::definirColunas() {

@@ -1,12 +1,14 @@
 #include "pos/telas/caixa_geral_utilitario.h"
 
 #include "platform/arquivos.h"
+#include "platform/impressora_sistema.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -45,38 +47,48 @@ struct BotaoUtilitario {
 // The 5 x 5 grid of the window; empty cells stay empty.
 const BotaoUtilitario kBotoesUtilitario[] = {
     {"BtSangria", "Gerar relatório de movimento", "Relatório", 1, 1, "RelMovimento"},
-    {"BtMenuCargaServidor", "Carga de dados servidor remoto - replicação", "Carga", 1, 2, "CargaDados"},
+    {"BtMenuCargaServidor", "Carga de dados servidor remoto - replicação", "&Carga", 1, 2, "CargaDados"},
     {"BtFuncoesImpressoraFiscal", "Funcoes especiais Impressora Fiscal", "Funções ECF", 1, 3,
      "FuncoesImpressoraFiscal"},
-    {"BtFtp", "Enviar / Receber dados via Ftp Internet", "Ftp", 1, 4, "Ftp"},
+    {"BtFtp", "Enviar / Receber dados via Ftp Internet", "F&tp", 1, 4, "Ftp"},
     {"BtSair", "Saída", "Saída", 1, 5, "Sair"},
     {"BtCaixaRetirada", "Retirada de dinheiro no caixa", "Retirada", 2, 1, "CaixaRetirada"},
     {"BtCaixaEntrada", "Entrada de dinheiro no caixa", "Entrada", 2, 2, "CaixaEntrada"},
     {"BtCalcular", "Calculadora", "Calculadora", 2, 3, "Calcular"},
-    {"BtFitaDetalhe", "Capturar fita detalhe imp fiscal", "Fita Detalhe", 2, 5, "FitaDetalhe"},
-    {"BtSintegra60", "Capturar dados da Impressora fiscal para o Sintegra 60A", "Sintegra 60", 3, 1, "Sintegra60"},
-    {"BtNotaFiscalPaulista", "Gerar arquivo nota fiscal paulista", "NF Paulista", 3, 2, "NotaFiscalPaulista"},
+    {"BtFitaDetalhe", "Capturar fita detalhe imp fiscal", "Fita &Detalhe", 2, 5, "FitaDetalhe"},
+    {"BtSintegra60", "Capturar dados da Impressora fiscal para o Sintegra 60A", "Sintegra &60", 3, 1, "Sintegra60"},
+    {"BtNotaFiscalPaulista", "Gerar arquivo nota fiscal paulista", "NF &Paulista", 3, 2, "NotaFiscalPaulista"},
     {"BtFechamentoOperadora", "Fechamento de caixa pelo(a) usuário(a)", "Fechamento", 3, 4, "FechamentoOperadora"},
-    {"BtTabelaImpressora", "Tabela de Impressora Fiscal", "Impressoras", 3, 5, "ImpresssoraFiscal"},
+    {"BtTabelaImpressora", "Tabela de Impressora Fiscal", "&Impressoras", 3, 5, "ImpresssoraFiscal"},
     {"BtReimprimirVenda", "Reimprimir venda", "Reimprimir", 4, 1, "ReimprimirVenda"},
     {"BtNotaFiscal", "Emissão de Nota Fiscal", "Nota Fiscal", 4, 2, "NotaFiscal"},
     {"BtFechamentoSupervisor", "Conferência de caixa supervisor(a)", "Conferência", 4, 3, "FechamentoSupervisor"},
     {"BtEditarMovimento", "Movimento de Vendas", "Movimento", 4, 5, "EditarMovimento"},
-    {"BtEditarCaixa", "Editar arquivo de movimento de caixa", "Editar Caixa", 5, 1, "EditarCaixa"},
-    {"BtCartaoBanese", "Transações cartão Banese", "Banese", 5, 2, "CartaoBanese"},
-    {"BtExcluirVenda", "Excluir operação", "Excluir", 5, 4, "ExcluirVenda"},
-    {"BtEstorno", "Estornar Produtos", "Estornar", 5, 5, "Estorno"},
+    {"BtEditarCaixa", "Editar arquivo de movimento de caixa", "Editar Cai&xa", 5, 1, "EditarCaixa"},
+    {"BtCartaoBanese", "Transações cartão Banese", "&Banese", 5, 2, "CartaoBanese"},
+    {"BtExcluirVenda", "Excluir operação", "Excl&uir", 5, 4, "ExcluirVenda"},
+    {"BtEstorno", "Estornar Produtos", "E&stornar", 5, 5, "Estorno"},
 };
 
-// The buttons a key of the window also presses: the key stands in the
-// caption and the hint, so the cashier sees it.
+// The buttons a function key of the window presses: the key stands in the
+// caption and the hint, so the cashier sees it. Every other button is
+// pressed by Alt and the letter underlined in its caption.
 const std::pair<const char*, const char*> kTeclasUtilitario[] = {
-    {"BtSangria", "F2"}, {"BtCalcular", "F6"}, {"BtFuncoesImpressoraFiscal", "F12"}, {"BtSair", "Esc"}};
+    {"BtSangria", "F2"},          {"BtCaixaRetirada", "F3"},        {"BtCaixaEntrada", "F4"},
+    {"BtFechamentoOperadora", "F5"}, {"BtCalcular", "F6"},          {"BtFechamentoSupervisor", "F7"},
+    {"BtReimprimirVenda", "F8"},  {"BtEditarMovimento", "F9"},      {"BtNotaFiscal", "F10"},
+    {"BtFuncoesImpressoraFiscal", "F12"}, {"BtSair", "Esc"}};
 
 QString teclaDoBotao(const char* nome) {
   for (const auto& [botao, tecla] : kTeclasUtilitario)
     if (std::strcmp(botao, nome) == 0) return QString::fromLatin1(tecla);
   return QString();
+}
+
+// The hint's key of a button pressed by Alt and its caption's letter.
+QString mnemonicoDoBotao(const QString& legenda) {
+  const int i = int(legenda.indexOf(QLatin1Char('&')));
+  return i >= 0 && i + 1 < legenda.size() ? QStringLiteral("Alt+") + legenda.at(i + 1).toUpper() : QString();
 }
 
 // The printer models whose day totals feed the Sintegra type-60 records.
@@ -121,8 +133,10 @@ TCaixaGeralUtilitario::TCaixaGeralUtilitario(QWidget* parent)
     const QString nome = QString::fromLatin1(b.Nome);
     botao->setObjectName(nome);
     const QString tecla = teclaDoBotao(b.Nome);
-    botao->setToolTip(QString::fromUtf8(b.Dica) + (tecla.isEmpty() ? QString() : QStringLiteral(" (") + tecla + ')'));
-    botao->setText((tecla.isEmpty() ? QString() : tecla + QLatin1Char(' ')) + QString::fromUtf8(b.Legenda));
+    const QString legenda = QString::fromUtf8(b.Legenda);
+    const QString dica = tecla.isEmpty() ? mnemonicoDoBotao(legenda) : tecla;
+    botao->setToolTip(QString::fromUtf8(b.Dica) + (dica.isEmpty() ? QString() : QStringLiteral(" (") + dica + ')'));
+    botao->setText((tecla.isEmpty() ? QString() : tecla + QLatin1Char(' ')) + legenda);
     botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     botao->setIconSize(QSize(48, 48));
     botao->setFixedSize(88, 80);
@@ -191,15 +205,18 @@ QStringList TCaixaGeralUtilitario::Visiveis() const {
   return r;
 }
 
-void TCaixaGeralUtilitario::escondido(const std::function<void()>& abrir) {
-  const bool visivel = isVisible();
-  hide();
+void TCaixaGeralUtilitario::porCima(const std::function<void()>& abrir) {
+  // The window opened from here opens over this one, which stays as it is:
+  // hidden, it would leave that window over an owner the window system no
+  // longer shows (and so never paints), and hiding a modal window ends its
+  // own modal loop, leaving the register's keys to nobody.
   abrir();
-  if (visivel) show();
+  // Its keys back once the other window is gone.
+  RetomarTeclas(this);
 }
 
 void TCaixaGeralUtilitario::relatorio() {
-  escondido([] { chamarUtilitario(QStringLiteral("TCaixaGeralRelatorio.executar")); });
+  porCima([] { chamarUtilitario(QStringLiteral("TCaixaGeralRelatorio.executar")); });
 }
 
 void TCaixaGeralUtilitario::calculadora() {
@@ -238,7 +255,7 @@ void TCaixaGeralUtilitario::Clicar(const QString& nome) {
       !PedirLiberacao(QStringLiteral("Reimpressão Venda"), QStringLiteral("CaixaLiberaReimpressao"),
                       QStringLiteral("Reimpressão Venda"), false, CorSolidaManutencao(), 0, QString()))
     return;
-  escondido([this, &nome] {
+  porCima([this, &nome] {
     if (nome == QLatin1String("BtCaixaRetirada")) chamarUtilitario(QStringLiteral("TCaixaGeralSaidaDinheiro.Executar"));
     else if (nome == QLatin1String("BtCaixaEntrada"))
       chamarUtilitario(QStringLiteral("TCaixaGeralEntradaDinheiro.Executar"));
@@ -327,6 +344,11 @@ void TCaixaGeralUtilitario::keyPressEvent(QKeyEvent* evento) {
       return;
     }
     default:
+      for (const auto& [botao, tecla] : kTeclasUtilitario)
+        if (QKeySequence(QString::fromLatin1(tecla)) == QKeySequence(evento->key()) && evento->key() != Qt::Key_Escape) {
+          Clicar(QString::fromLatin1(botao));
+          return;
+        }
       TJanelaManutencao::keyPressEvent(evento);
   }
 }

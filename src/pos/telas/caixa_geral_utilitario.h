@@ -47,8 +47,8 @@ protected:
 private:
   void aplicarVisibilidade();
   void resetaBotao(QToolButton* poupar, bool todos);
-  // Hides this window while another one runs, then shows it again.
-  void escondido(const std::function<void()>& abrir);
+  // Runs another window over this one, then takes the keys back.
+  void porCima(const std::function<void()>& abrir);
   void relatorio();
   void calculadora();
   void funcoesFiscais();

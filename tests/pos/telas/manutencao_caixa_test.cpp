@@ -500,7 +500,9 @@ TEST_F(ManutencaoCaixa, UtilitariosMostramPorDireitoEEdicao) {
       EXPECT_EQ(u.Botao(botao)->text(), QString::fromUtf8(legenda)) << botao;
       EXPECT_TRUE(u.Botao(botao)->toolTip().contains(QString::fromUtf8(legenda).section(' ', 0, 0))) << botao;
     }
-    EXPECT_EQ(u.Botao("BtFtp")->text(), "Ftp");
+    // The others by Alt and their underlined letter, named in the hint.
+    EXPECT_EQ(u.Botao("BtFtp")->text(), "F&tp");
+    EXPECT_TRUE(u.Botao("BtFtp")->toolTip().endsWith("(Alt+T)")) << u.Botao("BtFtp")->toolTip().toStdString();
     Chamados.clear();
     TeclaTeste(u.Botao("BtFechamentoOperadora"), Qt::Key_Return);
     EXPECT_EQ(Chamados, QStringList{"TCxFechaCaixaOperador.executar()"});
@@ -523,6 +525,23 @@ TEST_F(ManutencaoCaixa, UtilitariosMostramPorDireitoEEdicao) {
     Chamados.clear();
     TeclaTeste(&u, Qt::Key_F12);
     EXPECT_EQ(Chamados, QStringList{"TGrImpFiscal.EditarFuncoesFiscais()"});
+    // Each of the cashier's windows by its function key, shown on its button.
+    const struct {
+      int Tecla;
+      const char *Botao, *Legenda, *Entrada;
+    } teclas[] = {{Qt::Key_F3, "BtCaixaRetirada", "F3 Retirada", "TCaixaGeralSaidaDinheiro.Executar()"},
+                  {Qt::Key_F4, "BtCaixaEntrada", "F4 Entrada", "TCaixaGeralEntradaDinheiro.Executar()"},
+                  {Qt::Key_F5, "BtFechamentoOperadora", "F5 Fechamento", "TCxFechaCaixaOperador.executar()"},
+                  {Qt::Key_F7, "BtFechamentoSupervisor", "F7 Conferência",
+                   "TCxFechaCaixaSupervidor.EditarCaixaGerente(Show)"},
+                  {Qt::Key_F9, "BtEditarMovimento", "F9 Movimento", "TEstoqueSaida.ShowModal()"}};
+    for (const auto& t : teclas) {
+      SCOPED_TRACE(t.Botao);
+      EXPECT_EQ(u.Botao(t.Botao)->text(), QString::fromUtf8(t.Legenda));
+      Chamados.clear();
+      TeclaTeste(&u, t.Tecla);
+      EXPECT_EQ(Chamados, QStringList{QString::fromLatin1(t.Entrada)});
+    }
   }
   // The restaurant module hides the reversal outside PAF too.
   Proceda->VersaoEspecial.Text.clear();
@@ -532,6 +551,39 @@ TEST_F(ManutencaoCaixa, UtilitariosMostramPorDireitoEEdicao) {
   melvora.Executar();
   EXPECT_FALSE(melvora.Visiveis().contains("BtEstorno"));
   EXPECT_FALSE(melvora.Botao("BtEditarCaixa")->isEnabled());
+}
+
+// A window opened from the utilities opens over them: the utilities stay
+// shown under it (an owner hidden from the window system leaves the window
+// over it unpainted, and a modal window hidden ends its own loop) and are
+// there again once it is gone.
+TEST_F(ManutencaoCaixa, JanelasDosUtilitariosAbremPorCima) {
+  QWidget caixa;
+  caixa.show();
+  QStringList vistos;
+  TCaixaGeralUtilitario* utilitarios = nullptr;
+  for (const char* entrada : {"TCxFechaCaixaOperador.executar", "TCaixaGeralRelatorio.executar",
+                              "TTabelasAdmin.EditarImpFiscal", "TCaixaGeralCapturarFitaDetalhe.Executar"})
+    Entradas[entrada] = [&vistos, &utilitarios, entrada](const QStringList&) {
+      vistos << QString::fromLatin1(entrada) + (utilitarios && utilitarios->isVisible() ? "|por cima" : "|sem dona");
+      return true;
+    };
+  bool aindaAberta = false;
+  Janelas({{"CaixaGeralUtilitario", [&](QDialog& d) {
+              auto& u = static_cast<TCaixaGeralUtilitario&>(d);
+              TeclaTeste(&u, Qt::Key_F5);
+              TeclaTeste(&u, Qt::Key_F2);
+              u.Clicar("BtTabelaImpressora");
+              u.Clicar("BtFitaDetalhe");
+              aindaAberta = u.isVisible();
+            }}});
+  TCaixaGeralUtilitario u(&caixa);
+  utilitarios = &u;
+  u.Executar();
+  EXPECT_EQ(vistos.join(' ').toStdString(),
+            "TCxFechaCaixaOperador.executar|por cima TCaixaGeralRelatorio.executar|por cima "
+            "TTabelasAdmin.EditarImpFiscal|por cima TCaixaGeralCapturarFitaDetalhe.Executar|por cima");
+  EXPECT_TRUE(aindaAberta);
 }
 
 TEST_F(ManutencaoCaixa, CargaDoServidorDeReplicacao) {
