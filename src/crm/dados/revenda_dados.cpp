@@ -65,15 +65,17 @@ std::optional<QString> TRevendasDados::DonoDoCpf(const QString& cpf, qint64 exce
   return q.Fields(0).AsString();
 }
 
-qint64 TRevendasDados::Gravar(const TLinhaCadastro& r, const QString& nomeAntigo,
-                              const std::function<void(const QString&)>& aviso) {
-  const QString novo = r.Valor(QStringLiteral("fantasia"));
+qint64 TRevendasDados::Gravar(const TLinhaCadastro& revenda, const QString& nomeAntigo,
+                              const std::function<void(const QString&)>& aviso, const TLinhaCadastro* lido) {
+  const QString novo = revenda.Valor(QStringLiteral("fantasia"));
   const bool renomeia = !nomeAntigo.isEmpty() && nomeAntigo != novo;
   const qint64 recno = RepetirEscrita([&](EscritaRede& escrita) {
+    TLinhaCadastro r = revenda;
+    if (lido && r.Recno) ConferirOutraEstacao(escrita.Conexao(), QStringLiteral("revenda"), *lido, r, ColunasRevenda());
     TConsulta q(&escrita.Conexao());
-    PrepararGravacao(q, QStringLiteral("revenda"), r, ColunasRevenda(), ValorColunaRevenda);
     qint64 n = r.Recno;
-    escrita.Executar(q);
+    if (PrepararGravacao(q, QStringLiteral("revenda"), r, ColunasRevenda(), ValorColunaRevenda, lido))
+      escrita.Executar(q);
     if (n == 0) n = qint64(escrita.UltimoId());
     if (!renomeia) return n;
     // The tables there are, in one read of the catalogue (a module not in

@@ -36,8 +36,11 @@ public:
   // `nomeAntigo` other than the saved trade name, the rename reaches every
   // table of the cascade (rows holding the old name only), each step told
   // through `aviso` (an empty text at the end).
+  // Given the row as the window read it (`lido`), an update writes only the
+  // columns changed from it, and one another station changed meanwhile is
+  // an `ErroBanco` that names it, nothing written.
   qint64 Gravar(const TLinhaCadastro& linha, const QString& nomeAntigo = QString(),
-                const std::function<void(const QString&)>& aviso = {});
+                const std::function<void(const QString&)>& aviso = {}, const TLinhaCadastro* lido = nullptr);
 
   // Empty when the reseller may be deleted; otherwise the refusal naming the
   // commission title or the movement document that names it.

@@ -627,6 +627,7 @@ void TVarnelRevenda::AlterarClick() {
     return;
   }
   m_estado = Estado::Editando;
+  m_lido = m_atual;
   NomeAntigo = m_atual.Valor("fantasia");
   Status->setText(QStringLiteral("Alteração"));
 }
@@ -671,9 +672,12 @@ bool TVarnelRevenda::SalvarClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
   try {
-    m_atual.Recno = dados().Gravar(m_atual, novo ? QString() : NomeAntigo, [](const QString& t) {
-      if (FormProceda) FormProceda->Aviso(t);
-    });
+    m_atual.Recno = dados().Gravar(
+        m_atual, novo ? QString() : NomeAntigo,
+        [](const QString& t) {
+          if (FormProceda) FormProceda->Aviso(t);
+        },
+        novo ? nullptr : &m_lido);
   } catch (const ErroBanco& e) {
     if (FormProceda) FormProceda->Aviso(QString());
     mensagem(apelido() + QStringLiteral(", não foi possível gravar a revenda, nada foi gravado: ") + e.Mensagem +

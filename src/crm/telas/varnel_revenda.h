@@ -146,6 +146,8 @@ private:
   std::unique_ptr<TRevendasDados> m_dados;
   std::vector<TLinhaCadastro> m_linhas;
   TLinhaCadastro m_atual;
+  // The row as read when its edit began, which the save compares with.
+  TLinhaCadastro m_lido;
   QMap<QString, QLineEdit*> m_campos;
   int m_linhaAtual = -1;
   int m_limite = 500;

@@ -122,7 +122,15 @@ qint64 TClientesDados::Inserir(const TCliente& c, QString* escrito) {
 
 bool TClientesDados::atualizarMudadas(const TCliente& lido, const TCliente& c, TGravacaoCliente& gravacao) {
   gravacao = TGravacaoCliente{};
-  const QStringList mudadas = ColunasMudadas(RegrasCliente::Colunas(), lido.Campos, c.Campos);
+  // A row read is compared only with itself; without it the whole row goes.
+  const bool comparavel = lido.Recno == c.Recno;
+  QStringList mudadas;
+  if (comparavel) {
+    mudadas = ColunasMudadas(RegrasCliente::Colunas(), lido.Campos, c.Campos);
+  } else {
+    for (auto it = c.Campos.cbegin(); it != c.Campos.cend(); ++it)
+      if (RegrasCliente::ColunaConhecida(it.key())) mudadas << it.key();
+  }
   if (mudadas.isEmpty()) return true;
   TConsulta atual(&m_conexao);
   atual.SetSQL("select " + ListaColunasCliente() + " from cliente where recno=:recno for update");
@@ -131,8 +139,14 @@ bool TClientesDados::atualizarMudadas(const TCliente& lido, const TCliente& c, T
   if (atual.IsEmpty()) throw ErroBanco(QStringLiteral("o cliente foi excluído em outra estação"));
   gravacao.Gravado = LinhaAtualCliente(atual);
   atual.Close();
+  // The participant's code drawn for a row that had none: another
+  // station's, drawn meanwhile, stays.
+  const QString codigo = QStringLiteral("codigoparticipante");
+  if (comparavel && lido.Valor(codigo).trimmed().isEmpty() && !gravacao.Gravado.Valor(codigo).trimmed().isEmpty())
+    mudadas.removeAll(codigo);
+  if (mudadas.isEmpty()) return true;
   // The moment of the save is this save's own.
-  QStringList conferidas = mudadas;
+  QStringList conferidas = comparavel ? mudadas : QStringList();
   conferidas.removeAll(QStringLiteral("atualizado"));
   gravacao.Choques = ColunasEmChoque(conferidas, lido.Campos, gravacao.Gravado.Campos, c.Campos);
   if (!gravacao.Choques.isEmpty()) return false;

@@ -20,12 +20,15 @@ bool Conhecida(const QString& tabela, const QString& coluna) {
   return false;
 }
 
-TLinhaCadastro LinhaAtual(const TConsulta& q, const QString& tabela) {
-  TColunasTabela c{[&tabela](const QString& coluna) { return Conhecida(tabela, coluna); }, RF::ColunaData,
+// A table's columns as its rows are read for the screens.
+TColunasTabela ColunasLidas(const QString& tabela) {
+  TColunasTabela c{[tabela](const QString& coluna) { return Conhecida(tabela, coluna); }, RF::ColunaData,
                    RF::ColunaDataHora};
   c.FormatoDataHora = QStringLiteral("dd/MM/yyyy hh:mm");
-  return LinhaDaConsulta(q, c);
+  return c;
 }
+
+TLinhaCadastro LinhaAtual(const TConsulta& q, const QString& tabela) { return LinhaDaConsulta(q, ColunasLidas(tabela)); }
 
 // An empty or unreadable text is null in dates and numbers.
 QVariant ValorColunaFornecedor(const QString& coluna, const QString& valor) {
@@ -55,10 +58,12 @@ QVariant ValorColunaFornecedor(const QString& coluna, const QString& valor) {
   return valor;
 }
 
-// The insert or update of one row of a table, its values bound.
-void Escrever(TConsulta& q, const QString& tabela, const TLinhaCadastro& linha) {
+// The insert or update of one row of a table, its values bound; given the
+// row as read, only its changed columns (false: none).
+bool Escrever(TConsulta& q, const QString& tabela, const TLinhaCadastro& linha,
+              const TLinhaCadastro* lida = nullptr) {
   const TColunasTabela c{[&tabela](const QString& coluna) { return Conhecida(tabela, coluna); }};
-  PrepararGravacao(q, tabela, linha, c, ValorColunaFornecedor);
+  return PrepararGravacao(q, tabela, linha, c, ValorColunaFornecedor, lida);
 }
 
 }  // namespace
@@ -143,12 +148,13 @@ RF::TConsultasFornecedor TFornecedoresDados::Consultas() {
 
 QString TFornecedoresDados::ProximoCodigoParticipante() { return TClientesDados(m_conexao).ProximoCodigoParticipante(); }
 
-qint64 TFornecedoresDados::Gravar(const TLinhaCadastro& f, const QString& antigo,
-                                  const std::function<void(const QString&)>& aviso) {
+qint64 TFornecedoresDados::Gravar(const TLinhaCadastro& fornecedor, const QString& antigo,
+                                  const std::function<void(const QString&)>& aviso, const TLinhaCadastro* lido) {
   return RepetirEscrita([&](EscritaRede& escrita) {
+    TLinhaCadastro f = fornecedor;
+    if (lido && f.Recno) ConferirOutraEstacao(escrita.Conexao(), QStringLiteral("fornec"), *lido, f, ColunasLidas("fornec"));
     TConsulta q(&escrita.Conexao());
-    Escrever(q, QStringLiteral("fornec"), f);
-    escrita.Executar(q);
+    if (Escrever(q, QStringLiteral("fornec"), f, lido)) escrita.Executar(q);
     const qint64 recno = f.Recno ? f.Recno : qint64(escrita.Conexao().LastInsertId());
     const QString novo = f.Valor(QStringLiteral("fantasia"));
     if (!antigo.isEmpty() && antigo != novo) {

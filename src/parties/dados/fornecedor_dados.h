@@ -34,9 +34,12 @@ public:
   QString ProximoCodigoParticipante();
 
   // Inserts (Recno 0) or updates the supplier and, when `antigo` differs
-  // from its trade name, renames it everywhere; returns its `recno`.
+  // from its trade name, renames it everywhere; returns its `recno`. Given
+  // the row as the window read it (`lido`), an update writes only the
+  // columns changed from it, and one another station changed meanwhile is
+  // an `ErroBanco` that names it, nothing written.
   qint64 Gravar(const TLinhaCadastro& fornecedor, const QString& antigo,
-                const std::function<void(const QString&)>& aviso = {});
+                const std::function<void(const QString&)>& aviso = {}, const TLinhaCadastro* lido = nullptr);
   // Empty when the supplier may be deleted; otherwise the refusal text.
   QString RecusaExclusao(const QString& fantasia);
   void Excluir(qint64 recno);

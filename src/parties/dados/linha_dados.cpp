@@ -31,15 +31,20 @@ TLinhaCadastro LinhaDaConsulta(const TConsulta& q, const TColunasTabela& c) {
   return linha;
 }
 
-void PrepararGravacao(TConsulta& q, const QString& tabela, const TLinhaCadastro& linha, const TColunasTabela& c,
-                      const std::function<QVariant(const QString&, const QString&)>& valor) {
+bool PrepararGravacao(TConsulta& q, const QString& tabela, const TLinhaCadastro& linha, const TColunasTabela& c,
+                      const std::function<QVariant(const QString&, const QString&)>& valor,
+                      const TLinhaCadastro* lida) {
   QStringList colunas, valores, pares;
+  // A row read is compared only with itself.
+  const bool soMudadas = lida && linha.Recno != 0 && lida->Recno == linha.Recno;
   for (auto it = linha.Campos.cbegin(); it != linha.Campos.cend(); ++it) {
     if (!c.Conhecida(it.key())) continue;
+    if (soMudadas && lida->Campos.value(it.key()) == it.value()) continue;
     colunas << it.key();
     valores << QLatin1Char(':') + it.key();
     pares << it.key() + QStringLiteral("=:") + it.key();
   }
+  if (soMudadas && pares.isEmpty()) return false;
   if (linha.Recno == 0) {
     q.SetSQL(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
              QStringLiteral(") values (") + valores.join(QLatin1Char(',')) + QLatin1Char(')'));
@@ -48,8 +53,28 @@ void PrepararGravacao(TConsulta& q, const QString& tabela, const TLinhaCadastro&
              QStringLiteral(" where recno=:recno_"));
     q.ParamByName(QStringLiteral("recno_")) = linha.Recno;
   }
+  for (const QString& coluna : colunas) q.ParamByName(coluna) = valor(coluna, linha.Campos.value(coluna));
+  return true;
+}
+
+void ConferirOutraEstacao(TConexao& conexao, const QString& tabela, const TLinhaCadastro& lida,
+                          TLinhaCadastro& linha, const TColunasTabela& colunas, const QStringList& seVazias) {
+  if (linha.Recno == 0 || lida.Recno != linha.Recno) return;
+  QStringList conhecidas;
   for (auto it = linha.Campos.cbegin(); it != linha.Campos.cend(); ++it)
-    if (c.Conhecida(it.key())) q.ParamByName(it.key()) = valor(it.key(), it.value());
+    if (colunas.Conhecida(it.key())) conhecidas << it.key();
+  const QStringList mudadas = ColunasMudadas(conhecidas, lida.Campos, linha.Campos);
+  if (mudadas.isEmpty()) return;
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" where recno=:recno for update"));
+  q.ParamByName(QStringLiteral("recno")) = linha.Recno;
+  q.Open();
+  if (q.IsEmpty()) throw ErroBanco(QStringLiteral("o registro foi excluído em outra estação"));
+  const TLinhaCadastro gravada = LinhaDaConsulta(q, colunas);
+  for (const QString& coluna : seVazias)
+    if (lida.Vazio(coluna) && !gravada.Vazio(coluna)) linha.Definir(coluna, gravada.Valor(coluna));
+  const QStringList choques = ColunasEmChoque(mudadas, lida.Campos, gravada.Campos, linha.Campos);
+  if (!choques.isEmpty()) throw ErroBanco(TextoChoque(choques, gravada.Campos));
 }
 
 bool AbrirSeExiste(TConsulta& q) {

@@ -27,10 +27,26 @@ struct TColunasTabela {
 TLinhaCadastro LinhaDaConsulta(const TConsulta& q, const TColunasTabela& colunas);
 
 // Sets the statement that writes the row: an insert when its `recno` is 0,
-// else an update by `recno`; `valor` binds each known column's text.
-void PrepararGravacao(TConsulta& q, const QString& tabela, const TLinhaCadastro& linha,
+// else an update by `recno`; `valor` binds each known column's text. Given
+// the row as the window read it (`lida`), an update writes only the columns
+// changed from it, so another station's change to another column stays;
+// false, and no statement, when none changed.
+bool PrepararGravacao(TConsulta& q, const QString& tabela, const TLinhaCadastro& linha,
                       const TColunasTabela& colunas,
-                      const std::function<QVariant(const QString& coluna, const QString& texto)>& valor);
+                      const std::function<QVariant(const QString& coluna, const QString& texto)>& valor,
+                      const TLinhaCadastro* lida = nullptr);
+
+// Refuses, with an `ErroBanco` that names them (`TextoChoque`), a save of
+// columns another station changed since the window read the row
+// (`ColunasEmChoque` of the columns changed from `lida`). The stored row is
+// read as `colunas` reads it and stays locked until the caller's
+// transaction ends; a row no longer there is refused as well. A column of
+// `seVazias` (a code the save draws for a row that has none) that another
+// station filled meanwhile keeps that station's value: it is put into
+// `linha`, and is no clash.
+void ConferirOutraEstacao(TConexao& conexao, const QString& tabela, const TLinhaCadastro& lida,
+                          TLinhaCadastro& linha, const TColunasTabela& colunas,
+                          const QStringList& seVazias = {QStringLiteral("codigoparticipante")});
 
 // The value bound for a column's text: dates ("dd/mm/yyyy"), clock times
 // ("hh:mm"), date-times and numbers (those `numero` names) as their kinds,

@@ -134,12 +134,15 @@ void TVendedoresDados::GravarDireitos(qint64 recno, const QString& direitos) {
   });
 }
 
-qint64 TVendedoresDados::Gravar(const TLinhaCadastro& v, const TGravacao& extra) {
+qint64 TVendedoresDados::Gravar(const TLinhaCadastro& vendedor, const TGravacao& extra) {
   return RepetirEscrita([&](EscritaRede& escrita) {
+    TLinhaCadastro v = vendedor;
+    if (extra.Lido && v.Recno)
+      ConferirOutraEstacao(escrita.Conexao(), QStringLiteral("vendedor"), *extra.Lido, v, ColunasVendedor());
     TConsulta q(&escrita.Conexao());
-    PrepararGravacao(q, QStringLiteral("vendedor"), v, ColunasVendedor(), ValorColunaVendedor);
     qint64 recno = v.Recno;
-    escrita.Executar(q);
+    if (PrepararGravacao(q, QStringLiteral("vendedor"), v, ColunasVendedor(), ValorColunaVendedor, extra.Lido))
+      escrita.Executar(q);
     if (recno == 0) recno = qint64(escrita.Conexao().LastInsertId());
     if (extra.Direitos) {
       // The rights stay on this server: written in the same transaction, not queued.

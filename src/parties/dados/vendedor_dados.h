@@ -50,6 +50,10 @@ public:
     QString NomeAntigo;               // renames over every table when it differs
     QString ApelidoAntigo;            // the accessible companies follow a new nickname
     std::function<void(const QString&)> Aviso;
+    // The row as the window read it: an update writes only the columns
+    // changed from it, and one another station changed meanwhile is an
+    // `ErroBanco` that names it, nothing written.
+    const TLinhaCadastro* Lido = nullptr;
   };
   // Inserts (Recno 0) or updates the row; returns its `recno` (an insert
   // takes the connection's insert id).

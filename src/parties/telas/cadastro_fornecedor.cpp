@@ -726,9 +726,12 @@ bool TCadastroFornecedor::GravarClick() {
   if (novo) m_atual.Definir("inclusao", QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    m_atual.Recno = dados().Gravar(m_atual, novo ? QString() : FantasiaAnterior, [](const QString& texto) {
-      if (FormProceda) FormProceda->Aviso(texto);
-    });
+    m_atual.Recno = dados().Gravar(
+        m_atual, novo ? QString() : FantasiaAnterior,
+        [](const QString& texto) {
+          if (FormProceda) FormProceda->Aviso(texto);
+        },
+        novo ? nullptr : &m_original);
   } catch (const ErroBanco& e) {
     QApplication::restoreOverrideCursor();
     if (FormProceda) FormProceda->Aviso(QString());

@@ -1034,6 +1034,7 @@ bool TCadastroVendedor::SalvarClick() {
   };
   const bool novo = m_estado == Estado::Inserindo;
   if (novo) m_atual.Definir("inclusao", QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+  if (!novo) extra.Lido = &m_original;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     m_atual.Recno = dados().Gravar(m_atual, extra);

@@ -47,8 +47,8 @@ protected:
     TesteComBanco::TearDown();
   }
   QString V(const QString& sql) { return Valor(sql, Nome()); }
-  void Digitar(const char* coluna, const QString& texto) {
-    QLineEdit* e = Tela->Campo(QLatin1String(coluna));
+  void Digitar(const char* coluna, const QString& texto, TCadastroFornecedor* janela = nullptr) {
+    QLineEdit* e = (janela ? janela : Tela.data())->Campo(QLatin1String(coluna));
     ASSERT_TRUE(e) << coluna;
     e->setText(texto);
     emit e->textEdited(texto);
@@ -129,6 +129,36 @@ TEST_F(CadastroFornecedorTela, CriaEditaRenomeiaPesquisaFiltraEExclusaoRecusada)
   Tela->SigaPesquisarClick();
   Tela->ExcluirClick();
   EXPECT_EQ(V("select fantasia from fornec"), "ACME SA");
+}
+
+// Two stations on one supplier: each save writes the fields its window
+// changed, so the other's stays; a field both changed is refused to the
+// second, told with what is stored, nothing written.
+TEST_F(CadastroFornecedorTela, DuasEstacoesGravamOMesmoFornecedorSemDesfazerAOutra) {
+  Sql("insert into fornec (fantasia,nome,estado) values ('ZETA','ZETA LTDA','SÃO PAULO')", Nome());
+  Tela->EditarFornecedor();
+  QPointer<TCadastroFornecedor> outra = new TCadastroFornecedor;
+  outra->EditarFornecedor();
+  Roteiro.Responder("SIM");
+  Digitar("contato", "MARIA");
+  Roteiro.Responder("SIM");
+  Digitar("fax", "3322-9900", outra);
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(outra->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(contato,'/',fax) from fornec"), "MARIA/3322-9900");
+  // Both change the fax: the window that read it before the other's save
+  // is told.
+  Roteiro.Responder("SIM");
+  Digitar("fax", "1111-0000", outra);
+  ASSERT_TRUE(outra->GravarClick()) << Roteiro.Textos().toStdString();
+  Roteiro.Responder("SIM");
+  Digitar("fax", "2222-0000");
+  Roteiro.Limpar();
+  EXPECT_FALSE(Tela->GravarClick());
+  EXPECT_TRUE(Roteiro.Mostrou("o registro foi alterado em outra estação enquanto você o editava: fax [1111-0000]"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(contato,'/',fax) from fornec"), "MARIA/1111-0000");
+  delete outra.data();
 }
 
 TEST_F(CadastroFornecedorTela, ContatosAvaliacoesEModoInclusao) {
