@@ -203,6 +203,11 @@ TEST_F(CaixaLume, CapturaPeloTimerESaida) {
   EXPECT_TRUE(Roteiro.Mostrou("Nº do Bico no Concentrador"));
   EXPECT_EQ(Concentrador.NaFila(), 1);
   EXPECT_EQ(V("select count(*) from venda"), "3");
+  // Read again at the next polls: told once, not at every poll.
+  Roteiro.Limpar();
+  for (int leitura = 0; leitura < 2; ++leitura) t->CapturaBicoTimer();
+  EXPECT_FALSE(Roteiro.Mostrou("o bico [77] informado pelo concentrador")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Concentrador.NaFila(), 1);
   Concentrador.EsvaziarFila();
   // The concentrator unreachable: told at every poll, with the poll off
   // while the box is up (no tick stacks a second box inside its loop), and
@@ -271,6 +276,15 @@ TEST_F(CaixaLume, CaixaLumePeloTeclado) {
   }
   EXPECT_GT(botoes, 0);
   EXPECT_EQ(NomeFocado(), "EdBico");
+  // Down and Up on the nozzle: the next nozzle of the strip, then back.
+  ASSERT_GE(t->ListaBicos->count(), 2);
+  const QString primeiro = t->EdBico->text();
+  ASSERT_EQ(primeiro, t->ListaBicos->item(0)->text());
+  Tecla(Qt::Key_Down);
+  EXPECT_EQ(t->EdBico->text(), t->ListaBicos->item(1)->text()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(NomeFocado(), "EdBico");
+  Tecla(Qt::Key_Up);
+  EXPECT_EQ(t->EdBico->text(), primeiro);
   // Nozzle 03 (4,00 a litre), no quantity, 50,00: 12,5 litres.
   t->EdBico->selectAll();
   DigitarEnter("03");

@@ -358,6 +358,10 @@ private:
   // for the panel to close (the panel works on the selected sale).
   void refrescarBicoMostrado();
   bool m_bicoPorRefrescar = false;
+  // The fuellings the concentrator holds again after their message (a
+  // refused launch, a nozzle it does not know): told once, not at every
+  // poll that reads them again. By code, litres and value.
+  QStringList m_leiturasAvisadas;
 };
 
 extern QPointer<TLumeCaixa> LumeCaixa;

@@ -63,8 +63,21 @@ void TLumeCaixa::CapturaBicoTimer() {
     m_bicoPorRefrescar = true;
     refrescarBicoMostrado();
   }
+  const auto leitura = [](const TOcorrenciaCaptura& o) {
+    return o.Codigo + QLatin1Char('|') + QString::number(o.Litros, 'f', 3) + QLatin1Char('|') +
+           QString::number(o.Valor, 'f', 2);
+  };
   for (const TOcorrenciaCaptura& o : r.Ocorrencias) {
-    if (o.Ocorrencia == TOcorrenciaCaptura::Tipo::Lancada) continue;
+    if (o.Ocorrencia == TOcorrenciaCaptura::Tipo::Lancada) {
+      m_leiturasAvisadas.removeAll(leitura(o));
+      continue;
+    }
+    // A fuelling given back to the concentrator comes again at every poll:
+    // its message once.
+    if (o.Devolvida) {
+      if (m_leiturasAvisadas.contains(leitura(o))) continue;
+      m_leiturasAvisadas << leitura(o);
+    }
     // The timer is off while a message is up: no second poll starts.
     CapturaBico.stop();
     MostrarMensagem(apelido() + o.Texto, kAtencao,

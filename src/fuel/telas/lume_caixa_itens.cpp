@@ -527,6 +527,19 @@ bool TLumeCaixa::DEntradaKeyDown(QWidget* remetente, int tecla, Qt::KeyboardModi
     TFormProceda::FocaControle(EdBico);
     return true;
   }
+  // Up and Down on the nozzle: the one before or after it in the strip,
+  // selected as a click on its picture selects it.
+  if ((tecla == Qt::Key_Up || tecla == Qt::Key_Down) && remetente == EdBico && !(mods & Qt::AltModifier)) {
+    const QList<QListWidgetItem*> atual = ListaBicos->findItems(EdBico->text().trimmed(), Qt::MatchExactly);
+    const int linha = atual.isEmpty() ? -1 : ListaBicos->row(atual.front());
+    const int proxima = tecla == Qt::Key_Down ? linha + 1 : (linha < 0 ? ListaBicos->count() - 1 : linha - 1);
+    if (proxima >= 0 && proxima < ListaBicos->count()) {
+      ListaBicos->setCurrentRow(proxima);
+      ListaBicosSelectItem(ListaBicos->item(proxima));
+      TFormProceda::FocaControle(EdBico);
+    }
+    return true;
+  }
   switch (tecla) {
     case Qt::Key_Control:
     case Qt::Key_Delete:
