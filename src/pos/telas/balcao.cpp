@@ -547,6 +547,19 @@ void TBalcao::FormCreate() {
     FormCloseErro();
     return;
   }
+  // The optical register of the fiscal edition sells on its coupon only:
+  // without a fiscal printer model no sale of it would reach one.
+  if (s == QStringLiteral("Ótica") && p.VersaoEspecial.Text == QLatin1String("PAF") && !comImpressoraFiscalBalcao()) {
+    MostrarMensagem(apelido() + QStringLiteral(", nenhuma impressora fiscal está configurada: o caixa da ótica não "
+                                               "abre, pois as vendas dele não teriam o cupom fiscal (o modelo se "
+                                               "escolhe em Configuração, Impressora Fiscal, Definir Modelo (Técnico)) "
+                                               "!!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    m_recusada = true;
+    m_destruido = true;  // nothing to release yet
+    FormCloseErro();
+    return;
+  }
   // 5. The serial barcode reader of the previous opening.
   p.SistemaStatus.Text.clear();
   // The reader model of this opening decides whether the thread reads.

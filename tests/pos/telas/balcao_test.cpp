@@ -411,6 +411,14 @@ TEST_F(BalcaoTeste, AberturasRecusadas) {
     const char* mensagem;
   } casos[] = {
       {"sem códigos de tributação", [this] { ComImpressoraFiscal(false); }, "Tributação Incorreta"},
+      // The optical register of the fiscal edition without a printer model:
+      // no sale of it would have its coupon.
+      {"ótica sem impressora fiscal",
+       [this] {
+         Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
+         Variaveis->SistemaAtivo = QStringLiteral("Ótica");
+       },
+       "o caixa da ótica não abre, pois as vendas dele não teriam o cupom fiscal"},
       {"empresas sem a configurada",
        [this] {
          Proceda->MultiEmpresa.Text = "S";
