@@ -324,9 +324,29 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
                            QStringLiteral("1|%1|").arg(Valor(QStringLiteral(
                                "select format(sum(valor),2) from caixa where operador='ANA' and numerocaixa='07' and "
                                "dataemissao=current_date")))));
-  VoltarAoCaixa();
-  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
   EXPECT_TRUE(JanelaFechada(QStringLiteral("Fechar Caixa Operador")));
+  // The utilities' other windows of the cashier by their keys, each over
+  // them and drawn, Esc back to them (the cash report first asks for the
+  // supervisor's release: Esc refuses it); then Esc to the register.
+  Passo(QStringLiteral("janelas dos utilitários"));
+  const std::pair<const char*, const char*> janelas[] = {{"F2", "Autorização para Relatório"},
+                                                         {"F3", "Retirada de dinheiro do Caixa"},
+                                                         {"F4", "Outros Recebimentos no Caixa"},
+                                                         {"F7", "*Fechamento de Caixa*"},
+                                                         {"Alt+D", "*Capturar fita detalhe*"}};
+  for (const auto& [tecla, titulo] : janelas) {
+    SCOPED_TRACE(tecla);
+    Teclas(QString::fromLatin1(tecla));
+    AbertaPorCima(QString::fromUtf8(titulo));
+    ASSERT_FALSE(HasFatalFailure());
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
+    EXPECT_TRUE(JanelaFechada(QString::fromUtf8(titulo)));
+  }
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   Passo(QStringLiteral("venda depois do fechamento"));
   VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00,10.00"));
   ASSERT_FALSE(HasFatalFailure());
