@@ -282,6 +282,29 @@ TEST_F(CadOticaTeste, ReceitaPeloTeclado) {
 
 // A customer edited here: asked first, his new trade name carried into his
 // sales and titles; a trade name another customer has is refused.
+// The window ended with the keys in it (on the customer grid, on the CPF
+// field of "Dados do cliente"): its base's end takes the keys away, and
+// neither the application's focus change nor the field's leaving reaches
+// the window then. The sanitized build checks the type of every call: a
+// handler that reached the half-ended window was a report there.
+TEST_F(CadOticaTeste, FechadaComAsTeclasNela) {
+  Rede("insert into cliente (fantasia,nome) values ('JOSE','JOSE S')");
+  for (const QString campo : {"DbgCliente", "cpf"}) {
+    SCOPED_TRACE(campo.toStdString());
+    TCadOtica* t = Abrir({});
+    if (campo == "cpf") {
+      t->Paginas->setCurrentIndex(1);
+      t->CamposCliente.at("cpf")->setFocus();
+      QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(NomeFocado(), campo);
+    delete t;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(CadOtica.isNull());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  }
+}
+
 TEST_F(CadOticaTeste, ClienteAlteradoNaJanela) {
   Rede("insert into cliente (fantasia,nome) values ('JOSE','JOSE S'),('MARIA','MARIA S')");
   Rede("insert into venda (numero,cliente,tipo) values ('VN-2','JOSE','1')");

@@ -65,7 +65,7 @@ void TFrmTablet::Criar() {
   if (t->m_ultimaAtiva) t->m_abaixoDaUltima = t->m_ultimaAtiva->transientParent();
   t->setAttribute(Qt::WA_ShowWithoutActivating);
   t->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-  connect(qApp, &QGuiApplication::focusWindowChanged, t, [t](QWindow* janela) {
+  connect(qApp, &QGuiApplication::focusWindowChanged, t->m_fim.Contexto(), [t](QWindow* janela) {
     if (janela && janela != t->windowHandle()) {
       t->m_ultimaAtiva = janela;
       t->m_abaixoDaUltima = janela->transientParent();
@@ -75,7 +75,7 @@ void TFrmTablet::Criar() {
   });
   // A window hidden with the keys may leave them nowhere, with no change
   // of the focused window told.
-  qApp->installEventFilter(t);
+  t->m_fim.Filtrar(t, qApp);
   t->show();
   QTimer::singleShot(0, t, [t] { t->DevolverTeclas(); });
 }
@@ -157,6 +157,7 @@ TFrmTablet::TFrmTablet(QWidget* pai) : QWidget(pai, Qt::Window | Qt::WindowStays
 }
 
 TFrmTablet::~TFrmTablet() {
+  m_fim.Encerrar();
   TimerTablet->stop();
   ReativaTimer->stop();
   if (tabletAtual() == this) tabletAtual() = nullptr;

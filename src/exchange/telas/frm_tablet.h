@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "exchange/regras/tablet_protocolo.h"
+#include "shared/fim_da_janela.h"
 
 class QPlainTextEdit;
 class QTimer;
@@ -108,4 +109,7 @@ private:
   bool m_pastaConferida = false;
   // The window that had the keys last, and the one it was opened over.
   QPointer<QWindow> m_ultimaAtiva, m_abaixoDaUltima;
+  // Its watch of the application's focused window and its filter there,
+  // ended before its base's end takes its own window away.
+  TFimDaJanela m_fim;
 };

@@ -184,6 +184,7 @@ TBalcao::TBalcao(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
 }
 
 TBalcao::~TBalcao() {
+  m_fim.Encerrar();
   if (!m_destruido) FormDestroy();
   if (Balcao == this) Balcao = nullptr;
 }

@@ -27,6 +27,7 @@
 #include "pos/regras/balanca_caixa.h"
 #include "pos/regras/configuracao_caixa.h"
 #include "pos/regras/itens_caixa.h"
+#include "shared/fim_da_janela.h"
 
 class QCheckBox;
 class QComboBox;
@@ -449,6 +450,8 @@ public:
   QToolButton* InfoSair = nullptr;
 
 private:
+  // Its filters and the connections its base's end would still reach.
+  TFimDaJanela m_fim;
   void ligarCapturas();
   void capturaConcluida();
   void ligarRelogio();

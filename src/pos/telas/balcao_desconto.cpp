@@ -63,13 +63,14 @@ const CampoPainel kCamposPainel[] = {{&TBalcao::DbQuantidade, "qtde"},    {&TBal
 
 // The keys and the leaving of the item panel's and the payment panel's
 // discount fields.
-class TeclasDoDesconto : public QObject {
+class TeclasDoDesconto : public TFiltroDaJanela<TBalcao> {
 public:
-  explicit TeclasDoDesconto(TBalcao* caixa) : QObject(caixa), m_caixa(caixa) {}
+  using TFiltroDaJanela::TFiltroDaJanela;
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    TBalcao* b = m_caixa;
+    TBalcao* b = Janela();
+    if (!b) return false;
     auto* campo = qobject_cast<QLineEdit*>(objeto);
     if (!campo) return false;
     if (evento->type() == QEvent::FocusIn) {
@@ -131,9 +132,9 @@ protected:
   }
 
 private:
-  void ligar(bool sim) { m_caixa->setProperty("descontoPercentualLigado", sim); }
+  void ligar(bool sim) { Janela()->setProperty("descontoPercentualLigado", sim); }
   void sair(QLineEdit* campo) {
-    TBalcao* b = m_caixa;
+    TBalcao* b = Janela();
     campo->setProperty("lido", campo->text());
     if (campo == b->DescontoP) b->DescontoPExit();
     else if (campo == b->DescontoR) b->DescontoRExit();
@@ -142,8 +143,6 @@ private:
     else if (campo == b->DbDesconto) b->DbDescontoExit();
     else if (campo == b->DescontoPercentual) b->DescontoPercentualExit();
   }
-
-  TBalcao* m_caixa;
 };
 
 QLineEdit* campoDesconto(QWidget* pai, const char* nome) {
@@ -276,7 +275,7 @@ void TBalcao::montarPainelDesconto() {
     if (property("descontoPercentualLigado").toBool()) DescontoPercentualChange();
   });
 
-  m_teclasDesconto = new TeclasDoDesconto(this);
+  m_teclasDesconto = new TeclasDoDesconto(this, m_fim);
   for (QLineEdit* e : PnDesconto->findChildren<QLineEdit*>()) e->installEventFilter(m_teclasDesconto);
   for (QLineEdit* e : PnForma->findChildren<QLineEdit*>()) e->installEventFilter(m_teclasDesconto);
   PnDesconto->adjustSize();

@@ -170,15 +170,16 @@ QChar TBalcao::CaractereDaTecla(const QKeyEvent* k) {
 namespace {
 
 // The keys of the entry field, the item grid and the factory-code edit.
-class TeclasDosItens : public QObject {
+class TeclasDosItens : public TFiltroDaJanela<TBalcao> {
 public:
-  explicit TeclasDosItens(TBalcao* caixa) : QObject(caixa), m_caixa(caixa) {}
+  using TFiltroDaJanela::TFiltroDaJanela;
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     if (evento->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(evento);
-    TBalcao* b = m_caixa;
+    TBalcao* b = Janela();
+    if (!b) return false;
     if (objeto == b->EdCodigoFabrica) {
       QChar c = TBalcao::CaractereDaTecla(k);
       if (c.isNull()) return false;
@@ -196,9 +197,6 @@ protected:
     b->DEntrada->insert(QString(c));
     return true;
   }
-
-private:
-  TBalcao* m_caixa;
 };
 
 }  // namespace
@@ -208,7 +206,7 @@ private:
 
 void TBalcao::ligarItens() {
   if (!m_teclasItens) {
-    m_teclasItens = new TeclasDosItens(this);
+    m_teclasItens = new TeclasDosItens(this, m_fim);
     DEntrada->installEventFilter(m_teclasItens);
     DbgVenda->installEventFilter(m_teclasItens);
     // The factory-code panel.

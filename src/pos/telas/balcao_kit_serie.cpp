@@ -33,21 +33,18 @@
 namespace {
 
 // The keys of the serial panel's fields and list.
-class TeclasDaSerie : public QObject {
+class TeclasDaSerie : public TFiltroDaJanela<TBalcao> {
 public:
-  explicit TeclasDaSerie(TBalcao* caixa) : QObject(caixa), m_caixa(caixa) {}
+  using TFiltroDaJanela::TFiltroDaJanela;
 
 protected:
   bool eventFilter(QObject*, QEvent* evento) override {
-    if (evento->type() != QEvent::KeyPress) return false;
+    if (evento->type() != QEvent::KeyPress || !Janela()) return false;
     QChar c = TBalcao::CaractereDaTecla(static_cast<QKeyEvent*>(evento));
     if (c != QLatin1Char('\r') && c != QChar(0x1b)) return false;
-    m_caixa->CodigoSerialKeyPress(c);
+    Janela()->CodigoSerialKeyPress(c);
     return true;
   }
-
-private:
-  TBalcao* m_caixa;
 };
 
 
@@ -146,7 +143,7 @@ void TBalcao::LancarSerial(const QString& primeiro, const QString& ultimo) {
 }
 
 void TBalcao::montarPainelSerie() {
-  auto* teclas = new TeclasDaSerie(this);
+  auto* teclas = new TeclasDaSerie(this, m_fim);
   PnSerie->setFrameShape(QFrame::Box);
   PnSerie->setAutoFillBackground(true);
   auto* l = new QVBoxLayout(PnSerie);

@@ -326,7 +326,9 @@ void TBalcao::montarPainelPagamento() {
     connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
       if (t.contains(QLatin1Char('.'))) e->setText(QString(t).replace(QLatin1Char('.'), QLatin1Char(',')));
     });
-    connect(e, &QLineEdit::editingFinished, this, [this] {
+    // A field left as the register ends (its base's end takes the keys)
+    // stores nothing: the connection ends with the register's own end.
+    connect(e, &QLineEdit::editingFinished, m_fim.Contexto(), [this] {
       if (PnForma->isVisible()) gravarValoresPainel();
     });
   }

@@ -32,13 +32,14 @@ using AtalhosHub::hub;
 // The register's keys and clicks handled here: leaving a payment amount,
 // the keys of the information panel, F3 in the payment panel, a click on
 // the date and time pictures, the right button's help.
-class TFiltroRelogioCaixa : public QObject {
+class TFiltroRelogioCaixa : public TFiltroDaJanela<TBalcao> {
 public:
-  explicit TFiltroRelogioCaixa(TBalcao* caixa) : QObject(caixa), m_caixa(caixa) {}
+  using TFiltroDaJanela::TFiltroDaJanela;
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    TBalcao& b = *m_caixa;
+    if (!Janela()) return false;
+    TBalcao& b = *Janela();
     auto* w = qobject_cast<QWidget*>(objeto);
     if (evento->type() == QEvent::FocusOut) {
       for (int n = 1; n <= 3; ++n)
@@ -68,9 +69,6 @@ protected:
     }
     return QObject::eventFilter(objeto, evento);
   }
-
-private:
-  TBalcao* m_caixa;
 };
 
 // A pending document of the kind the unattended coupon sells, that no
@@ -87,7 +85,7 @@ bool pendenteAutomatico(const QString& sql) {
 }  // namespace
 
 void TBalcao::ligarRelogio() {
-  auto* filtro = new TFiltroRelogioCaixa(this);
+  auto* filtro = new TFiltroRelogioCaixa(this, m_fim);
   for (int n = 1; n <= 4; ++n) Valor[n]->installEventFilter(filtro);
   for (QWidget* w : PnForma->findChildren<QWidget*>()) w->installEventFilter(filtro);
   for (QWidget* w : std::initializer_list<QWidget*>{EdInfo, ImCalendario, ImRelogio, DataNow, HoraNow}) w->installEventFilter(filtro);

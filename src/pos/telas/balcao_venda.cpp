@@ -65,13 +65,14 @@ public:
 };
 
 // The keys of the item grid and the entering of the grid and the entry field.
-class TeclasDaVenda : public QObject {
+class TeclasDaVenda : public TFiltroDaJanela<TBalcao> {
 public:
-  explicit TeclasDaVenda(TBalcao* caixa) : QObject(caixa), m_caixa(caixa) {}
+  using TFiltroDaJanela::TFiltroDaJanela;
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    TBalcao* b = m_caixa;
+    TBalcao* b = Janela();
+    if (!b) return false;
     if (evento->type() == QEvent::FocusIn) {
       if (objeto == b->DbgVenda) b->DbgVendaxEnter();
       // Entering the entry field lets rows be added again.
@@ -84,9 +85,6 @@ protected:
     b->DbgVendaxKeyPress(objeto, c);
     return c.isNull() || c != TBalcao::CaractereDaTecla(static_cast<QKeyEvent*>(evento));
   }
-
-private:
-  TBalcao* m_caixa;
 };
 
 }  // namespace
@@ -95,7 +93,7 @@ private:
 // Wiring
 
 void TBalcao::ligarVenda() {
-  m_teclasVenda = new TeclasDaVenda(this);
+  m_teclasVenda = new TeclasDaVenda(this, m_fim);
   DbgVenda->installEventFilter(m_teclasVenda);
   DEntrada->installEventFilter(m_teclasVenda);
   DbgVenda->setItemDelegate(new DesenhoDaVenda(DbgVenda));

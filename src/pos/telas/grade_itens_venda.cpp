@@ -253,21 +253,24 @@ void TGradeItensVenda::ligar() {
   setItemDelegate(new TDesenhoCelulasItens(this));
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   QAbstractItemModel* m = model();
-  connect(m, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int primeira, int) {
+  QObject* fim = m_fim.Contexto();
+  connect(m, &QAbstractItemModel::rowsInserted, fim, [this](const QModelIndex&, int primeira, int) {
     linhasMudaram(primeira);
   });
-  connect(m, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int primeira, int) {
+  connect(m, &QAbstractItemModel::rowsRemoved, fim, [this](const QModelIndex&, int primeira, int) {
     m_tirouLinhas = true;
     linhasMudaram(primeira);
   });
   const auto inteira = [this] { m_inteira = true; };
-  connect(m, &QAbstractItemModel::modelReset, this, inteira);
-  connect(m, &QAbstractItemModel::layoutChanged, this, inteira);
-  connect(m, &QAbstractItemModel::rowsMoved, this, inteira);
-  connect(m, &QAbstractItemModel::columnsInserted, this, inteira);
-  connect(m, &QAbstractItemModel::columnsRemoved, this, inteira);
-  connect(m, &QAbstractItemModel::columnsMoved, this, inteira);
+  connect(m, &QAbstractItemModel::modelReset, fim, inteira);
+  connect(m, &QAbstractItemModel::layoutChanged, fim, inteira);
+  connect(m, &QAbstractItemModel::rowsMoved, fim, inteira);
+  connect(m, &QAbstractItemModel::columnsInserted, fim, inteira);
+  connect(m, &QAbstractItemModel::columnsRemoved, fim, inteira);
+  connect(m, &QAbstractItemModel::columnsMoved, fim, inteira);
 }
+
+TGradeItensVenda::~TGradeItensVenda() { m_fim.Encerrar(); }
 
 void TGradeItensVenda::linhasMudaram(int primeira) {
   m_primeiraMudada = m_primeiraMudada < 0 ? primeira : std::min(m_primeiraMudada, primeira);

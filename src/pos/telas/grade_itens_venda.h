@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "shared/fim_da_janela.h"
+
 class TRegistroEditavel;
 
 // The grid's column titles. Qt's header measures every title again for its
@@ -70,6 +72,7 @@ class TGradeItensVenda : public QTableWidget {
 public:
   explicit TGradeItensVenda(QWidget* pai = nullptr);
   TGradeItensVenda(int linhas, int colunas, QWidget* pai = nullptr);
+  ~TGradeItensVenda() override;
 
   void doItemsLayout() override;
 
@@ -87,6 +90,9 @@ private:
   bool m_tirouLinhas = false;
   // Something besides lines changed since the last layout: all of it again.
   bool m_inteira = false;
+  // The model's signals: the base's end deletes the model, which empties
+  // itself on the way out.
+  TFimDaJanela m_fim;
 };
 
 // After rows were posted, changed or deleted one by one in memory, only

@@ -257,6 +257,7 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
 }
 
 TEstoqueSaida::~TEstoqueSaida() {
+  m_fim.Encerrar();
   if (EstoqueSaida == this) EstoqueSaida = nullptr;
   try {
     if (EstoqueArq == Arq.get()) EstoqueArq = nullptr;

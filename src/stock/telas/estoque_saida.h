@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "shared/fim_da_janela.h"
 #include "shared/janelas_botoes.h"
 #include "stock/dados/lista_movimento_dados.h"
 #include "stock/estoque_arq.h"
@@ -493,6 +494,8 @@ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+  // The filters of its panels, ended before its base's end moves the focus.
+  TFimDaJanela m_fim;
   TListaLida m_lista, m_itens;
   // The list was read without a limit: its rows are every document the
   // count would find.

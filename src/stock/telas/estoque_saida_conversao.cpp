@@ -34,22 +34,19 @@ namespace {
 
 // Keys typed in the errata memo: Esc leaves the panel, every key keeps the
 // inactivity timer from running out.
-class FiltroMemoErrata : public QObject {
+class FiltroMemoErrata : public TFiltroDaJanela<TEstoqueSaida> {
 public:
-  FiltroMemoErrata(TEstoqueSaida* form, QObject* pai) : QObject(pai), m_form(form) {}
+  using TFiltroDaJanela::TFiltroDaJanela;
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() == QEvent::KeyPress) {
+    if (evento->type() == QEvent::KeyPress && Janela()) {
       ReiniciarTempoFilme();
       if (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
-        m_form->SaidaErrataClick();
+        Janela()->SaidaErrataClick();
         return true;
       }
     }
     return QObject::eventFilter(objeto, evento);
   }
-
-private:
-  TEstoqueSaida* m_form;
 };
 
 // A refusal of a command over the selected document: the message, the list focused.
@@ -90,7 +87,7 @@ void TEstoqueSaida::montarConversao() {
   botoes->addWidget(SaidaErrata);
   l->addLayout(botoes);
   PnErrata->hide();
-  MemoErrata->installEventFilter(new FiltroMemoErrata(this, MemoErrata));
+  MemoErrata->installEventFilter(new FiltroMemoErrata(this, m_fim));
   connect(SigaErrata, &QPushButton::clicked, this, [this] { SigaErrataClick(); });
   connect(SaidaErrata, &QPushButton::clicked, this, [this] { SaidaErrataClick(); });
   connect(Limpar, &QPushButton::clicked, this, [this] { LimparClick(); });

@@ -72,14 +72,15 @@ private:
 };
 
 // Focus of the ledger and item grids, and the drags of the panels' titles.
-class TEventosPaineisMovimento : public QObject {
+class TEventosPaineisMovimento : public TFiltroDaJanela<TEstoqueSaida> {
 public:
-  explicit TEventosPaineisMovimento(TEstoqueSaida* form) : QObject(form), m_form(form) {}
+  using TFiltroDaJanela::TFiltroDaJanela;
   QMap<QObject*, QWidget*> Titulos;  // title -> its panel
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    TEstoqueSaida* f = m_form;
+    TEstoqueSaida* f = Janela();
+    if (!f) return false;
     if (objeto == f->DbgRecPag) {
       if (evento->type() == QEvent::FocusIn) f->DbgRecPagEnter();
       if (evento->type() == QEvent::FocusOut) f->DbgRecPagExit();
@@ -92,21 +93,15 @@ protected:
         if (!novo || !novo->inherits("TBotaoImagem")) f->DbgVendaDetalheExit();
       }
     }
-    if (const auto painel = Titulos.find(objeto); painel != Titulos.end()) {
-      auto* m = static_cast<QMouseEvent*>(evento);
-      const QPoint ponto = evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseMove ||
-                                   evento->type() == QEvent::MouseButtonRelease
-                               ? m->globalPosition().toPoint()
-                               : QPoint();
+    const QMouseEvent* m = EventoDoMouse(evento);
+    if (const auto painel = Titulos.find(objeto); m && painel != Titulos.end()) {
+      const QPoint ponto = m->globalPosition().toPoint();
       if (evento->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) f->PanelPega(*painel, ponto);
       if (evento->type() == QEvent::MouseMove) f->PanelMove(ponto);
       if (evento->type() == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton) f->PanelSolta(ponto);
     }
     return false;
   }
-
-private:
-  TEstoqueSaida* m_form;
 };
 }  // namespace
 
@@ -143,7 +138,7 @@ void TEstoqueSaida::ligarRepasses() {
   connect(BtEditarFinanceiro, &QPushButton::clicked, this, [this] { BtEditarFinanceiroClick(); });
   connect(DbgRecPag->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DbgRecPagTitleClick(c); });
 
-  auto* eventos = new TEventosPaineisMovimento(this);
+  auto* eventos = new TEventosPaineisMovimento(this, m_fim);
   DbgRecPag->installEventFilter(eventos);
   DbgVendaDetalhe->installEventFilter(eventos);
   for (const char* titulo : {"LbFiltro"})

@@ -97,29 +97,30 @@ bool digitarNaCelulaSerie(QTableWidget* grade, const QKeyEvent* k) {
 }
 
 // Keys of the two panels (the form's own key routine does not know them).
-class TeclasPaineisSerie : public QObject {
+class TeclasPaineisSerie : public TFiltroDaJanela<TEstoqueSaida> {
 public:
-  explicit TeclasPaineisSerie(TEstoqueSaida* form) : QObject(form), m_form(form) {}
+  using TFiltroDaJanela::TFiltroDaJanela;
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    TEstoqueSaida* f = m_form;
+    TEstoqueSaida* f = Janela();
+    if (!f) return false;
     QWidget* w = qobject_cast<QWidget*>(objeto);
     if (w && (w == f->DbgSerie->viewport() || w == f->DbgValidade->viewport())) w = w->parentWidget();
     if (!w) return false;
-    if (evento->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton && FormProceda) {
-      hub().ChamaAjuda(w->objectName());
-      return true;
+    if (const QMouseEvent* mouse = EventoDoMouse(evento)) {
+      if (evento->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton && FormProceda) {
+        hub().ChamaAjuda(w->objectName());
+        return true;
+      }
+      if (evento->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton &&
+          (w == f->LbSerial || w->objectName() == QLatin1String("PnTopoSerial"))) {
+        f->PanelPega(f->PnSerie, mouse->globalPosition().toPoint());
+        return true;
+      }
+      if (evento->type() == QEvent::MouseMove) f->PanelMove(mouse->globalPosition().toPoint());
+      if (evento->type() == QEvent::MouseButtonRelease) f->PanelSolta(mouse->globalPosition().toPoint());
     }
-    const auto* mouse = static_cast<QMouseEvent*>(evento);
-    if (evento->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton &&
-        (w == f->LbSerial || w->objectName() == QLatin1String("PnTopoSerial"))) {
-      f->PanelPega(f->PnSerie, mouse->globalPosition().toPoint());
-      return true;
-    }
-    if (evento->type() == QEvent::MouseMove) f->PanelMove(mouse->globalPosition().toPoint());
-    if (evento->type() == QEvent::MouseButtonRelease) f->PanelSolta(mouse->globalPosition().toPoint());
     if (evento->type() != QEvent::KeyPress) return false;
     const auto* k = static_cast<QKeyEvent*>(evento);
     const int tecla = k->key();
@@ -164,9 +165,6 @@ protected:
     }
     return true;
   }
-
-private:
-  TEstoqueSaida* m_form;
 };
 }  // namespace
 
@@ -174,7 +172,7 @@ private:
 
 void TEstoqueSaida::montarSeries() {
   if (PnSerie) return;
-  auto* teclas = new TeclasPaineisSerie(this);
+  auto* teclas = new TeclasPaineisSerie(this, m_fim);
   // Serial panel.
   PnSerie = painelSeries(QStringLiteral("PnSerie"), this);
   auto* s = new QVBoxLayout(PnSerie);

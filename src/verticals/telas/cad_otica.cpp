@@ -173,6 +173,7 @@ void AbrirCadOtica() {
 
 TCadOtica::TCadOtica(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_dados(hub().VarnelRede) {
+  QObject* const fim = m_fim.Contexto();
   setObjectName(QStringLiteral("TCadOtica"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Ótica - Cadastro de médições"));
@@ -218,26 +219,26 @@ TCadOtica::TCadOtica(QWidget* parent)
   raiz->addWidget(BarraStatus);
   montarPaineis();
 
-  connect(BtFiltro, &QToolButton::clicked, this, [this] { BtFiltroClick(); });
-  connect(BtExcluir, &QToolButton::clicked, this, [this] { BtExcluirClick(); });
-  connect(BtCancelar, &QToolButton::clicked, this, [this] { BtCancelarClick(); });
-  connect(BtIncluir, &QToolButton::clicked, this, [this] { BtIncluirClick(); });
-  connect(BtSalvar, &QToolButton::clicked, this, [this] { BtSalvarClick(); });
-  connect(BtPreview, &QToolButton::clicked, this, [this] { BtPreviewClick(); });
-  connect(BtRefresh, &QToolButton::clicked, this, [this] { BtRefreshClick(); });
-  connect(BtSaida, &QToolButton::clicked, this, [this] { close(); });
-  connect(BtMedico, &QToolButton::clicked, this, [this] { BtMedicoClick(); });
-  connect(ImPaf, &QToolButton::clicked, this, [] {
+  connect(BtFiltro, &QToolButton::clicked, fim, [this] { BtFiltroClick(); });
+  connect(BtExcluir, &QToolButton::clicked, fim, [this] { BtExcluirClick(); });
+  connect(BtCancelar, &QToolButton::clicked, fim, [this] { BtCancelarClick(); });
+  connect(BtIncluir, &QToolButton::clicked, fim, [this] { BtIncluirClick(); });
+  connect(BtSalvar, &QToolButton::clicked, fim, [this] { BtSalvarClick(); });
+  connect(BtPreview, &QToolButton::clicked, fim, [this] { BtPreviewClick(); });
+  connect(BtRefresh, &QToolButton::clicked, fim, [this] { BtRefreshClick(); });
+  connect(BtSaida, &QToolButton::clicked, fim, [this] { close(); });
+  connect(BtMedico, &QToolButton::clicked, fim, [this] { BtMedicoClick(); });
+  connect(ImPaf, &QToolButton::clicked, fim, [] {
     if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")});
   });
-  connect(DbgCliente->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+  connect(DbgCliente->selectionModel(), &QItemSelectionModel::currentRowChanged, fim,
           [this](const QModelIndex& atual, const QModelIndex& anterior) {
             if (!m_carregando && atual.row() != anterior.row()) clienteMudou();
           });
-  connect(DbgCliente->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DbgClienteTitleClick(c); });
+  connect(DbgCliente->horizontalHeader(), &QHeaderView::sectionClicked, fim, [this](int c) { DbgClienteTitleClick(c); });
   // A title of the prescription grid sorts nothing: the customer list stays.
   DbgReceita->horizontalHeader()->setSectionsClickable(false);
-  connect(DbgReceita, &QTableWidget::currentCellChanged, this, [this](int l, int, int anterior, int) {
+  connect(DbgReceita, &QTableWidget::currentCellChanged, fim, [this](int l, int, int anterior, int) {
     if (m_carregando || l == anterior) return;
     if (m_estadoReceita == Estado::Insercao && l != m_linhaReceita) {
       carregarReceitas();
@@ -246,15 +247,18 @@ TCadOtica::TCadOtica(QWidget* parent)
     m_linhaReceita = l;
     mostrarReceita();
   });
-  connect(DbgReceita, &QTableWidget::cellDoubleClicked, this, [this](int, int c) {
+  connect(DbgReceita, &QTableWidget::cellDoubleClicked, fim, [this](int, int c) {
     if (c == 1) PesquisarMedico();
   });
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* novo) { focoMudou(novo); });
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-  installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, fim, [this](QWidget*, QWidget* novo) { focoMudou(novo); });
+  m_fim.FiltrarTodos(this, findChildren<QWidget*>());
+  m_fim.Filtrar(this, this);
 }
 
+TCadOtica::~TCadOtica() { m_fim.Encerrar(); }
+
 QWidget* TCadOtica::montarReceitas() {
+  QObject* const fim = m_fim.Contexto();
   auto* pagina = new QWidget(this);
   auto* l = new QHBoxLayout(pagina);
   auto* esquerda = new QVBoxLayout;
@@ -272,7 +276,7 @@ QWidget* TCadOtica::montarReceitas() {
   MemoObs = new QPlainTextEdit(pagina);
   MemoObs->setObjectName(QStringLiteral("MemoObs"));
   MemoObs->setTabChangesFocus(true);
-  connect(MemoObs, &QPlainTextEdit::textChanged, this, [this] {
+  connect(MemoObs, &QPlainTextEdit::textChanged, fim, [this] {
     if (!m_carregando && !iniciarEdicaoReceita()) mostrarReceita();
   });
   esquerda->addWidget(MemoObs, 1);
@@ -297,7 +301,7 @@ QWidget* TCadOtica::montarReceitas() {
       e->setObjectName(c);
       e->setMaxLength(RegrasOtica::kTamanhoMedida);
       e->setMinimumWidth(56);
-      connect(e, &QLineEdit::textEdited, this, [this] {
+      connect(e, &QLineEdit::textEdited, fim, [this] {
         if (!iniciarEdicaoReceita()) mostrarReceita();
       });
       Medidas[c] = e;
@@ -310,6 +314,7 @@ QWidget* TCadOtica::montarReceitas() {
 }
 
 QWidget* TCadOtica::montarDadosCliente() {
+  QObject* const fim = m_fim.Contexto();
   auto* area = new QScrollArea(this);
   area->setWidgetResizable(true);
   auto* pagina = new QWidget(area);
@@ -327,10 +332,10 @@ QWidget* TCadOtica::montarDadosCliente() {
     auto* r = new QLabel(QString::fromUtf8(rotulo), pagina);
     r->setBuddy(e);
     CamposCliente[c] = e;
-    connect(e, &QLineEdit::textEdited, this, [this, c] { campoClienteEditado(c); });
-    if (c == QLatin1String("cpf")) connect(e, &QLineEdit::editingFinished, this, [this] { cpfDigitado(); });
-    if (c == QLatin1String("cep")) connect(e, &QLineEdit::editingFinished, this, [this] { cepDigitado(); });
-    if (c == QLatin1String("nascimento")) connect(e, &QLineEdit::editingFinished, this, [this] { dataDigitada(); });
+    connect(e, &QLineEdit::textEdited, fim, [this, c] { campoClienteEditado(c); });
+    if (c == QLatin1String("cpf")) connect(e, &QLineEdit::editingFinished, fim, [this] { cpfDigitado(); });
+    if (c == QLatin1String("cep")) connect(e, &QLineEdit::editingFinished, fim, [this] { cepDigitado(); });
+    if (c == QLatin1String("nascimento")) connect(e, &QLineEdit::editingFinished, fim, [this] { dataDigitada(); });
     g->addWidget(r, i / 2, (i % 2) * 2);
     g->addWidget(e, i / 2, (i % 2) * 2 + 1);
     ++i;
@@ -338,7 +343,7 @@ QWidget* TCadOtica::montarDadosCliente() {
   MemoHistorico = new QPlainTextEdit(pagina);
   MemoHistorico->setObjectName(QStringLiteral("historico"));
   MemoHistorico->setMaximumHeight(70);
-  connect(MemoHistorico, &QPlainTextEdit::textChanged, this, [this] {
+  connect(MemoHistorico, &QPlainTextEdit::textChanged, fim, [this] {
     if (!m_carregando) campoClienteEditado(QStringLiteral("historico"));
   });
   g->addWidget(new QLabel(QStringLiteral("Obs.:"), pagina), i / 2 + 1, 0);
@@ -349,6 +354,7 @@ QWidget* TCadOtica::montarDadosCliente() {
 }
 
 void TCadOtica::montarPaineis() {
+  QObject* const fim = m_fim.Contexto();
   PnFiltro = PainelCadastro(this, "PnFiltro", QStringLiteral("Filtrar Clientes"));
   auto* g = new QGridLayout;
   EdFiltroCliente = new QLineEdit(PnFiltro);
@@ -376,8 +382,8 @@ void TCadOtica::montarPaineis() {
   bf->addWidget(BtFiltrar);
   bf->addWidget(BtCancelarFiltro);
   static_cast<QVBoxLayout*>(PnFiltro->layout())->addLayout(bf);
-  connect(BtFiltrar, &QToolButton::clicked, this, [this] { FiltrarClick(); });
-  connect(BtCancelarFiltro, &QToolButton::clicked, this, [this] { CancelarFiltroClick(); });
+  connect(BtFiltrar, &QToolButton::clicked, fim, [this] { FiltrarClick(); });
+  connect(BtCancelarFiltro, &QToolButton::clicked, fim, [this] { CancelarFiltroClick(); });
 
   PnImpressao = PainelCadastro(this, "PnImpressao", QStringLiteral("Impressão"));
   ListaImpressao = new QListWidget(PnImpressao);
@@ -392,7 +398,7 @@ void TCadOtica::montarPaineis() {
   PnImpressao->layout()->addWidget(ListaImpressao);
   BtSiga = BotaoCadastro(PnImpressao, "BtSiga", QStringLiteral("&Siga"));
   PnImpressao->layout()->addWidget(BtSiga);
-  connect(BtSiga, &QToolButton::clicked, this, [this] { SigaImpressaoClick(); });
+  connect(BtSiga, &QToolButton::clicked, fim, [this] { SigaImpressaoClick(); });
 }
 
 void TCadOtica::Editar() {

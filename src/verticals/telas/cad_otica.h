@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "parties/regras/cliente_regras.h"
+#include "shared/fim_da_janela.h"
 #include "verticals/dados/otica_dados.h"
 
 class QFrame;
@@ -49,6 +50,7 @@ class TCadOtica : public QWidget {
   Q_OBJECT
 public:
   explicit TCadOtica(QWidget* parent = nullptr);
+  ~TCadOtica() override;
 
   void Editar();
 
@@ -97,6 +99,9 @@ protected:
   void closeEvent(QCloseEvent* evento) override;
 
 private:
+  // Its filters and its connections (the application's focus, its grids'
+  // selections), ended before its base's end moves the focus.
+  TFimDaJanela m_fim;
   TOticaDados m_dados;
   std::vector<TReceita> m_receitas;
   RegrasCliente::TCliente m_cliente;

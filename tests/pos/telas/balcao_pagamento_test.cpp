@@ -324,4 +324,27 @@ TEST_F(BalcaoPagamentoTeste, ChecagensDaConfirmacao) {
   }
 }
 
+// The register ended with the keys in a field (the entry field, the payment
+// panel's): its base's end takes the keys away and hides the fields, which
+// reaches none of the register's filters (the leaving of a payment amount
+// writes the next amount). The sanitized build checks the type of every
+// call: a filter that reached the half-ended register was a report there.
+TEST_F(BalcaoPagamentoTeste, FechadoComAsTeclasNumCampo) {
+  for (const bool pagamento : {false, true}) {
+    SCOPED_TRACE(pagamento ? "payment amount" : "entry field");
+    TBalcao* b = pagamento ? ComItens(120) : Abrir();
+    ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+    QApplication::setActiveWindow(b);
+    if (!pagamento) b->DEntrada->setFocus();
+    QCoreApplication::processEvents();
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    ASSERT_TRUE(pagamento ? b->PnForma->isAncestorOf(foco) : foco == b->DEntrada) << foco->objectName().toStdString();
+    delete b;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Balcao, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  }
+}
+
 }  // namespace

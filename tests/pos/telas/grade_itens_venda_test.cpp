@@ -50,6 +50,25 @@ public:
   QRegion Area;
 };
 
+// The grid ended with lines, alone and inside the window it sits in: its
+// base's end deletes its model, which empties itself on the way out, and
+// none of the model's signals reaches the grid then. The sanitized build
+// checks the type of every call: a signal that reached the half-ended grid
+// was a report there.
+TEST(GradeItensVenda, DestruidaComLinhas) {
+  for (const bool naJanela : {false, true}) {
+    SCOPED_TRACE(naJanela ? "in a window" : "alone");
+    QWidget* janela = naJanela ? new QWidget : nullptr;
+    auto* g = new TGradeItensVenda(0, kColunas, janela);
+    for (int i = 0; i < 3; ++i) Acrescentar(*g, QStringLiteral("ITEM %1").arg(i));
+    QWidget* topo = janela ? janela : g;
+    topo->show();
+    QApplication::processEvents();
+    delete topo;
+    QApplication::processEvents();
+  }
+}
+
 TEST(GradeItensVenda, CadaLinhaPintaSoASuaELinhasAbaixo) {
   for (const QSize tamanho : {QSize(1024, 300), QSize(1366, 300)}) {
     SCOPED_TRACE(tamanho.width());

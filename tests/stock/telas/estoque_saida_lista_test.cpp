@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -145,6 +146,48 @@ TEST_F(FormularioLista, FiltroDocumentoEMaquina) {
   janela->CancelaFiltroClick();
   EXPECT_EQ(janela->DbgVenda->rowCount(), 4);
   EXPECT_TRUE(janela->Botao("FiltroOn")->isHidden());
+}
+
+// The filter panel dragged by its title moves by the mouse's way, while
+// the title's other events (its painting, the mouse's coming) are not read
+// as the mouse's; the window then ended with the keys on the item grid and
+// on the ledger grid, whose leaving reaches none of its filters. The
+// sanitized build checks the type of every call: an event cast to a mouse
+// event, or a filter that reached the half-ended window, was a report there.
+TEST_F(FormularioLista, PainelArrastadoPeloTituloEFimComAsTeclasNasGrades) {
+  Direitos(kDireitosVenda);
+  Documento("VN-00000001/25", "01");
+  for (const bool itens : {true, false}) {
+    SCOPED_TRACE(itens ? "item grid" : "ledger grid");
+    Abrir();
+    janela->FiltroOffClick();
+    QCoreApplication::processEvents();
+    auto* titulo = janela->findChild<QWidget*>("LbFiltro");
+    ASSERT_NE(titulo, nullptr);
+    ASSERT_FALSE(janela->PnFiltro->isHidden());
+    const QPoint antes = janela->PnFiltro->pos();
+    const QPointF local(5, 5), global = titulo->mapToGlobal(local);
+    const QPointF passo(30, 20);
+    // Each event made as it is sent: the pointing device keeps one point
+    // that a later event's making moves.
+    const auto mouse = [&](QEvent::Type tipo, QPointF onde, Qt::MouseButton botao, Qt::MouseButtons botoes) {
+      QMouseEvent e(tipo, local + onde, global + onde, botao, botoes, Qt::NoModifier);
+      QApplication::sendEvent(titulo, &e);
+    };
+    mouse(QEvent::MouseButtonPress, {}, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, passo, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, passo, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(janela->PnFiltro->pos(), antes + passo.toPoint());
+    janela->FiltroSigaClick(janela->FiltroSiga);
+    QTableWidget* grade = itens ? janela->DbgVendaDetalhe : janela->DbgRecPag;
+    grade->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), grade);
+    delete janela;
+    janela = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  }
 }
 
 TEST_F(FormularioLista, CodigoDeProdutoListaQuemOTem) {
