@@ -136,6 +136,14 @@ protected:
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     DigitarTeste(QApplication::focusWidget(), texto);
   }
+  // "Receber dados da Matriz" by the keys, for March 2026.
+  void ReceberDaMatriz() {
+    Roteiro.Limpar();
+    auto* a = Abrir("FILIAL");
+    TFormProceda::FocaControle(a->BtFilialReceberMatriz);
+    Tecla(Qt::Key_Space, " ");
+    Periodo(a, "01032026", "31032026");
+  }
   void Periodo(TAutoria* a, const QString& inicio, const QString& fim) {
     EXPECT_EQ(QApplication::focusWidget(), a->Inicio);
     Digitar(inicio);
@@ -375,13 +383,7 @@ TEST_F(TrocaFilial, FilialRecebeAMatriz) {
   Rede("insert into venda (Numero,Empresa,Data,Tipo,Observacao) values ('1','LOJA01','2026-03-02','1','FILIAL')");
   Proceda->DataBase.Text = QDate::currentDate().toString("dd/MM/yyyy");
   const QString lg = TNucleoDados::TabelaLogDoMes(QDate::currentDate());
-  const auto receber = [&] {
-    Roteiro.Limpar();
-    auto* a = Abrir("FILIAL");
-    TFormProceda::FocaControle(a->BtFilialReceberMatriz);
-    Tecla(Qt::Key_Space, " ");
-    Periodo(a, "01032026", "31032026");
-  };
+  const auto receber = [&] { ReceberDaMatriz(); };
   receber();
   ASSERT_TRUE(Roteiro.Mostrou("Sucesso na Recepção dos Arquivos Vindo da Matriz !!!")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Iniciados.last().mid(4), (QStringList{Pasta() + "/internet/recebido/", "matriz.zip", "NAO"}));
@@ -407,6 +409,66 @@ TEST_F(TrocaFilial, FilialRecebeAMatriz) {
                               Proceda->EnderecoFtp.Text + "] para a pasta [" + Pasta() + "/internet/recebido/]"))
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from recpag"), "3");
+}
+
+// The round with the guide's settings, over the loopback FTP server and the
+// exchange program: the head office ("Nome da Empresa Filial" and "Nome da
+// Empresa Matriz" both MATRIZ) sends its package under its own name, and
+// the branch (LOJA01, its head office MATRIZ) fetches it by that name and
+// merges it once; fetched again, nothing is merged twice.
+TEST_F(TrocaFilial, RodadaDaMatrizParaAFilialComOsDadosDoGuia) {
+  CriarFilial();
+  // The branch keeps the packages it merged, as every installation does.
+  Sql("create table `" + Filial() + "`.pacoterecebido like `" + Nome() + "`.pacoterecebido");
+  Rede("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P1','LOJA01','UN',7),('P1','LOJA02','UN',2)");
+  Rede("insert into venda (Numero,Empresa,Data,Tipo,Observacao) values ('7','LOJA01','2026-03-02','2','MATRIZ')");
+  Rede("insert into vendadet (Numero,Empresa,Codigo,Qtde,Data) values ('7','LOJA01','P1',4,'2026-03-02')");
+  Rede("insert into recpag (Documento,Cliente,Historico,Empresa,DataDocumento) values "
+       "('NF4','CLI','PARCELA','LOJA01','2026-03-08')");
+  Proceda->DataBase.Text = QDate::currentDate().toString("dd/MM/yyyy");
+  // The head office.
+  Proceda->FilialFTP.Text = "MATRIZ";
+  Proceda->MatrizFtp.Text = "MATRIZ";
+  auto* a = Abrir("MATRIZ");
+  Tecla(Qt::Key_Space, " ");  // "Enviar Arquivos para Filial"
+  Periodo(a, "01032026", "31032026");
+  ASSERT_EQ(QApplication::focusWidget(), a->BoxFilial);
+  for (int i = 0; i < 4; ++i) Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Space, " ");  // "Movimento de Estoque"
+  for (int i = 0; i < 3; ++i) Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Space, " ");  // "Movimento Financeiro"
+  Tecla(Qt::Key_Return);
+  ASSERT_EQ(Iniciados.size(), 1) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Iniciados[0].mid(4), (QStringList{Pasta() + "/internet/enviar/", "MATRIZ.zip", "NAO"}));
+  ASSERT_TRUE(QFileInfo::exists(Pasta() + "/ftp/MATRIZ.zip")) << SaidaOndara.toStdString();
+
+  // The branch, on its own database: a product of its own and another
+  // company's.
+  TConexao& rede = Proceda->VarnelRede;
+  rede.Disconnect();
+  rede.Database = Filial();
+  const auto f = [&](const QString& sql) { return Valor(sql, Filial()); };
+  Sql("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P9','LOJA01','UN',1),('P5','LOJA02','UN',5)",
+      Filial());
+  Proceda->FilialFTP.Text = "LOJA01";
+  Proceda->MatrizFtp.Text = "MATRIZ";
+  const auto receber = [&] { ReceberDaMatriz(); };
+  receber();
+  EXPECT_TRUE(Roteiro.Mostrou("Sucesso na Recepção dos Arquivos Vindo da Matriz !!!")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Iniciados.last().mid(4), (QStringList{Pasta() + "/internet/recebido/", "matriz.zip", "NAO"}));
+  const auto conferir = [&] {
+    EXPECT_EQ(f("select group_concat(concat(Codigo,Empresa,round(Saldo)) order by Empresa,Codigo) from estoque"),
+              "P1LOJA017,P5LOJA025");
+    EXPECT_EQ(f("select count(*) from recpag where Documento='NF4' and Empresa='LOJA01'"), "1");
+    EXPECT_EQ(f("select group_concat(concat(Numero,Observacao)) from venda"), "7MATRIZ");
+    EXPECT_EQ(f("select group_concat(concat(Numero,round(Qtde))) from vendadet"), "74");
+  };
+  conferir();
+  receber();
+  EXPECT_TRUE(Roteiro.Mostrou("já foi incorporado")) << Roteiro.Textos().toStdString();
+  conferir();
+  rede.Disconnect();
+  rede.Database = Nome();
 }
 
 TEST_F(TrocaFilial, EsperaPeloProgramaTemLimite) {
