@@ -155,10 +155,12 @@ void TGenericoDb::CriaEstoque(QObject*) {
     ExecutaSqlSemReplicacao(QStringLiteral("update estoque set Ativo='S' where (Ativo is null) or (Ativo='')"));
     return;
   }
-  // A new database gets one test product (no company).
+  // A new database gets one test product, of no company: an empty one, as
+  // the products made in the window carry (the register looks them up by
+  // company, which never matches a null).
   ExecutaSqlSemReplicacao(QStringLiteral(
-      "insert into estoque (codigo,descricao,detalhada,precovenda,tipoproduto,unidade,Ativo,Pesavel) "
-      "VALUES ('00001','Teste de Produto','Teste de Produto',10,'Produto','UND','S','N')"));
+      "insert into estoque (codigo,descricao,detalhada,precovenda,tipoproduto,unidade,Ativo,Pesavel,empresa) "
+      "VALUES ('00001','Teste de Produto','Teste de Produto',10,'Produto','UND','S','N','')"));
 }
 
 void TGenericoDb::CriaEstoqueReferencia(QObject*) {

@@ -263,6 +263,11 @@ bool TGenericoDb::AtualizaVersao(const QString& sistema, const QString& versao, 
             CriaTodosArquivosLocais();
           }
           CriaTodosArquivosTmp();
+          // As on the server's own upgrade: the rows of no company carry an
+          // empty one, and the companies are looked for again now that their
+          // table exists (before it, it counted as several companies).
+          if (AjustaEmpresa) AjustaEmpresa();
+          lerMultiEmpresa();
           gravarLocal();
           gravarTabelaVersaoLocal();
           ExecutaSql(atualizaRede, &p.VarnelRede, false, false);

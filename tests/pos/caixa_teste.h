@@ -50,6 +50,9 @@ inline void CriarTabelasDoCaixa(TGenericoDb& db) {
   db.CriaGrupo();
   db.CriaSubGrupo();
   db.CriaEstoque();
+  // The tests sell the products they make: a new database's test product
+  // (code 00001, of no company) would answer their codes.
+  FormProceda->VarnelLocal.Executar(QStringLiteral("delete from estoque"));
   db.CriaSerie();
   db.CriaSerieCp();
   db.CriaGradeMovimento();

@@ -25,6 +25,8 @@ protected:
     Conectar();
     Db = std::make_unique<TGenericoDb>();
     Db->CriaEstoque();
+    // The tests sell the products they make, not a new database's test one.
+    Proceda->VarnelRede.Executar(QStringLiteral("delete from estoque"));
     Db->CriaVenda();
     Db->CriaVendaDet();
     Db->CriaMesas();

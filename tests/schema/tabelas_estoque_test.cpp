@@ -28,10 +28,11 @@ TEST_F(TabelasEstoque, BancoNovoTemOProdutoDeTeste) {
   EXPECT_TEXTO(Coluna("estoque", "group_concat(column_name order by ordinal_position)", "ordinal_position in (1,2,110)"),
             QStringLiteral("recno,codigo,codexipi"));
   EXPECT_TEXTO(Coluna("estoque", "numeric_scale", "column_name='mva'"), QStringLiteral("7"));
+  // Of no company: the empty one the register looks products up with.
   EXPECT_TEXTO(Valor(QStringLiteral("select concat_ws('|',count(*),codigo,descricao,detalhada,precovenda,tipoproduto,"
                                  "unidade,ativo,pesavel,ifnull(empresa,'-')) from estoque"),
                   Nome()),
-            QStringLiteral("1|00001|Teste de Produto|Teste de Produto|10.0000|Produto|UND|S|N|-"));
+            QStringLiteral("1|00001|Teste de Produto|Teste de Produto|10.0000|Produto|UND|S|N|"));
   EXPECT_TEXTO(Valor(QStringLiteral("select count(*) from information_schema.statistics where table_schema='") + Nome() +
                   QStringLiteral("' and table_name='estoque'")),
             QStringLiteral("7"));  // the record number's key and three two-column indexes

@@ -166,6 +166,12 @@ TEST_F(ServidorCentral, EstacaoPreparaOServidorEPartidaChegaAoLoginSemAviso) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(FormProceda->TipoMicro.Text, QStringLiteral("ESTACAO"));
     EXPECT_EQ(FormProceda->VarnelRede.User, login);
+    // The companies table it made is empty: a single company, so that the
+    // first session saves what asks for a company; and the seeded product
+    // carries the empty company the register looks its products up with.
+    EXPECT_EQ(FormProceda->MultiEmpresa.Text, QStringLiteral("N"));
+    EXPECT_EQ(NoCentral(QStringLiteral("select concat(codigo,':',coalesce(empresa,'NULL')) from estoque"), Nome()),
+              QStringLiteral("00001:"));
 
     const QString lg = TFormProceda::TabelaLogDoMes(QDate::currentDate());
     EXPECT_GT(NoCentral(QStringLiteral("select count(*) from information_schema.tables where table_schema=%1")
