@@ -22,7 +22,9 @@ void prepararDispositivo(const QString& modelo) {
   if (ecf.Arquivo() != arquivo) {
     const bool nova = !QFile::exists(arquivo);
     ecf.UsarArquivo(arquivo);
-    if (nova) ecf.DefinirModelo(modelo);
+    // A new installation's printer: a serial of its own, as two real
+    // printers have (two registers on one server tell their coupons apart).
+    if (nova) ecf.DefinirModelo(modelo, TEcfEmulada::UnidadeDaPasta(pasta));
   }
   Bemafi32DefinirPasta(pasta);
   Bemafi32DefinirPorta(IdentidadeEcf().PortaEcf);

@@ -47,6 +47,12 @@ TEST_F(TesteComBanco, ImpressoraFiscalIniciadaNaEdicaoPaf) {
   EXPECT_EQ(NumeroFabricacaoEcf, EcfEmulada().NumeroFabricacao);
   // The emulated printer keeps its state in the program folder.
   EXPECT_EQ(EcfEmulada().Arquivo(), QDir(Proceda->PastaPrograma()).filePath("ecfemulada.json"));
+  // Its serial is this installation's own: the model's prefix and the
+  // folder's unit number (another register's folder, another serial).
+  const QString unidade = QString::number(TEcfEmulada::UnidadeDaPasta(Proceda->PastaPrograma()));
+  EXPECT_TRUE(EcfEmulada().NumeroSerie.startsWith("BE032101")) << EcfEmulada().NumeroSerie.toStdString();
+  EXPECT_TRUE(EcfEmulada().NumeroSerie.endsWith(unidade)) << EcfEmulada().NumeroSerie.toStdString();
+  EXPECT_EQ(EcfEmulada().NumeroSerie.size(), 20);
 
   // Each load makes the layer again.
   QPointer<TGrImpFiscal> primeiro = GrImpFiscal;

@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -123,7 +125,15 @@ void TEcfEmulada::estadoDeFabrica() {
   DefinirModelo(QString());
 }
 
-void TEcfEmulada::DefinirModelo(const QString& impressoraFiscal) {
+quint32 TEcfEmulada::UnidadeDaPasta(const QString& pasta) {
+  const QByteArray caminho = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath()).toUtf8();
+  // FNV-1a over the folder's path: stable across runs and builds.
+  quint32 h = 2166136261u;
+  for (const char c : caminho) h = (h ^ quint8(c)) * 16777619u;
+  return h % 999999u + 1;
+}
+
+void TEcfEmulada::DefinirModelo(const QString& impressoraFiscal, quint32 unidade) {
   const IdentidadeModelo* m = nullptr;
   for (const auto& i : kModelos)
     if (impressoraFiscal == QLatin1String(i.configurado)) m = &i;
@@ -133,11 +143,16 @@ void TEcfEmulada::DefinirModelo(const QString& impressoraFiscal) {
     // The Daruma printers carry a serial number of 15 characters, the
     // Schalter of 9.
     const int largura = Marca == QLatin1String("DARUMA") ? 15 : Marca == QLatin1String("SCHALTER") ? 9 : 20;
-    NumeroSerie = QString::fromLatin1(m->prefixo).leftJustified(largura - 1, QLatin1Char('0')) + QLatin1Char('1');
+    // The unit's digits fill what the model's prefix leaves of the serial.
+    const QString prefixo = QString::fromLatin1(m->prefixo);
+    quint32 limite = 1;
+    for (int i = prefixo.size(); i < largura && limite < 100000000u; ++i) limite *= 10;
+    const QString numero = QString::number(unidade % limite ? unidade % limite : 1);
+    NumeroSerie = prefixo.leftJustified(largura - numero.size(), QLatin1Char('0')) + numero;
   } else {
     Marca = QStringLiteral("EMULADOR");
     Modelo = QStringLiteral("ECF EMULADA");
-    NumeroSerie = QStringLiteral("EM000000000000000001");
+    NumeroSerie = QStringLiteral("EM") + QString::number(unidade).rightJustified(18, QLatin1Char('0'));
   }
   Tipo = QStringLiteral("ECF-IF");
   NumeroFabricacao = NumeroSerie;

@@ -69,8 +69,15 @@ public:
   QString Marca, Modelo, Tipo, NumeroSerie, NumeroFabricacao, NumeroUsuario, MfAdicional, Cnpj, Ie, VersaoSb;
   QDateTime GravacaoUsuario, GravacaoSb;
   // Gives the printer the identity of a configured model ("Bematech - MP4000
-  // TH FI" ...); any other model gets a generic identity.
-  void DefinirModelo(const QString& impressoraFiscal);
+  // TH FI" ...); any other model gets a generic identity. `unidade` is the
+  // device's own number within its model, the last digits of its serial
+  // ("BE032101000000000001" for 1, "BE032101000000004711" for 4711): two
+  // printers of one model never share it.
+  void DefinirModelo(const QString& impressoraFiscal, quint32 unidade = 1);
+  // The unit number of the printer of an installation: derived from its
+  // folder, so that each program folder's printer has a serial of its own
+  // and keeps it (1 to 999999; the same folder, the same number).
+  static quint32 UnidadeDaPasta(const QString& pasta);
 
   // --- state file ---------------------------------------------------------
   // Keeps the state in this file from now on: loads it when it exists,

@@ -201,6 +201,37 @@ TEST(EcfEmulada, RelogioPapelEFalhas) {
   EXPECT_EQ(ecf.Coo(), coo + 2);
 }
 
+// Two printers of one model carry two serials: the unit number fills what
+// the model's prefix leaves of its width; each program folder has its own.
+TEST(EcfEmulada, NumeroDeSerieDaUnidade) {
+  struct Caso {
+    const char* modelo;
+    quint32 unidade;
+    const char* serie;
+  } casos[] = {
+      {"Bematech - MP4000 TH FI", 1, "BE032101000000000001"},
+      {"Bematech - MP4000 TH FI", 4711, "BE032101000000004711"},
+      {"Daruma FS600", 987654, "DR0808060987654"},
+      {"Schalter 5SFI 1E", 123456, "SC0523456"},
+      {"Schalter 5SFI 1E", 100000, "SC0500001"},
+      {"", 32, "EM000000000000000032"},
+  };
+  for (const Caso& c : casos) {
+    TEcfEmulada ecf;
+    ecf.DefinirModelo(QString::fromLatin1(c.modelo), c.unidade);
+    EXPECT_EQ(ecf.NumeroSerie, QString::fromLatin1(c.serie)) << c.modelo << ' ' << c.unidade;
+    EXPECT_EQ(ecf.NumeroFabricacao, ecf.NumeroSerie);
+  }
+  QTemporaryDir a, b;
+  const quint32 ua = TEcfEmulada::UnidadeDaPasta(a.path()), ub = TEcfEmulada::UnidadeDaPasta(b.path());
+  EXPECT_NE(ua, ub);
+  EXPECT_EQ(TEcfEmulada::UnidadeDaPasta(a.path() + "/"), ua);
+  for (const quint32 u : {ua, ub}) {
+    EXPECT_GE(u, 1u);
+    EXPECT_LE(u, 999999u);
+  }
+}
+
 TEST(EcfEmulada, EstadoSobreviveAoReinicio) {
   QTemporaryDir pasta;
   const QString arquivo = pasta.filePath("ecfemulada.json");
