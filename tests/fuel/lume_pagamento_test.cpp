@@ -767,6 +767,7 @@ TEST_F(PagamentoLume, ClienteEVendedorDaVenda) {
     if (entrada == QLatin1String("TVidaCliente.VidaMostrar")) Proceda->VidaCliente.Text = QStringLiteral("JOSE");
     return true;
   };
+  Local("insert into vendedor (empresa,nome,percentual) values ('','MARIA',0)");
   Vizinhos().PesquisaF3 = [](const ArgumentosPesquisaF3& a) {
     if (a.Resultado) *a.Resultado = QStringLiteral("MARIA");
   };

@@ -786,11 +786,7 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
                                             "empresa='') and (nome=:n or apelido=:n) order by nome=:n desc limit 0,1"),
                              P{{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), vendedor}});
   if (!linhaVendedor.Achou)
-    MostrarMensagem(QStringLiteral("Vendedor [") + vendedor +
-                        (p.EmpresaPadrao.Text.isEmpty() ? QString()
-                                                        : QStringLiteral("] Empresa [") + p.EmpresaPadrao.Text) +
-                        QStringLiteral("] não Encontrado !!! Cadestre na Tabela de Vendedores !!!"),
-                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    AvisarVendedorNaoEncontrado(vendedor, p.EmpresaPadrao.Text);
   else
     comissao = ComissaoDoItem(numeroDe(linhaVendedor[0]), valor(estoque, "comissaoproduto"),
                               valor(estoque, "comissaovalorproduto"));

@@ -485,11 +485,7 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
                                                "empresa='') and (nome=:n or apelido=:n) order by nome=:n desc limit 0,1"),
                                 {{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), vendedor}});
   if (!linhaVendedor.Achou)
-    MostrarMensagem(QStringLiteral("Vendedor [") + vendedor +
-                        (p.EmpresaPadrao.Text.isEmpty() ? QString()
-                                                        : QStringLiteral("] Empresa [") + p.EmpresaPadrao.Text) +
-                        QStringLiteral("] não Encontrado !!! Cadestre na Tabela de Vendedores !!!"),
-                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    AvisarVendedorNaoEncontrado(vendedor, p.EmpresaPadrao.Text);
   else
     comissao = ComissaoDoItem(linhaVendedor.Numero(0), produtoNumero("comissaoproduto"),
                               produtoNumero("comissaovalorproduto"));

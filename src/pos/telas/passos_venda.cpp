@@ -28,9 +28,36 @@ QString EscolherVendedorDaVenda(QWidget* dono) {
   a.Dono = dono;
   p.PesquisaF3(a);
   if (escolhido.trimmed().isEmpty()) return QString();
+  // The search may take a typed text ("Aceite"): a name that is no seller
+  // of the table never becomes the sale's seller, or each item would be
+  // told it is unknown while the sale kept it.
+  {
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(QStringLiteral("select 1 from vendedor") + a.Condicao +
+             QStringLiteral(" and (nome=:n or apelido=:n) limit 0,1"));
+    q.ParamByName(QStringLiteral("n")) = escolhido.trimmed();
+    bool conhecido = false;
+    try {
+      q.Open();
+      conhecido = !q.Eof();
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("Executa Sql"), e.Mensagem);
+    }
+    if (!conhecido) {
+      AvisarVendedorNaoEncontrado(escolhido.trimmed(), p.EmpresaPadrao.Text);
+      return QString();
+    }
+  }
   ExecutaSqlLocalValores(QStringLiteral("update cfbalcao set vendedor=:v"), {{QStringLiteral("v"), escolhido}});
   if (CaixaDb && CaixaDb->CfBalcao.Ativo() && !CaixaDb->CfBalcao.Editando()) CaixaDb->CfBalcao.Atualizar();
   return escolhido;
+}
+
+void AvisarVendedorNaoEncontrado(const QString& vendedor, const QString& empresa) {
+  MostrarMensagem(QStringLiteral("Vendedor [") + vendedor +
+                      (empresa.isEmpty() ? QString() : QStringLiteral("] Empresa [") + empresa) +
+                      QStringLiteral("] não Encontrado !!! Cadestre na Tabela de Vendedores !!!"),
+                  QStringLiteral("Atenção"), QStringLiteral("ERRO"));
 }
 
 void TeclaCodigoFabrica(QChar& tecla, const std::function<void()>& siga, const std::function<void()>& saida) {

@@ -18,6 +18,9 @@ class QWidget;
 // header `cfbalcao` as chosen. Empty when none was chosen. The search stands
 // over `dono`, the sale's window, which has the keys back after it.
 QString EscolherVendedorDaVenda(QWidget* dono);
+// Tells that `vendedor` is no seller of the table (of `empresa`, when one is
+// set): the warning of the seller search and of an item's commission.
+void AvisarVendedorNaoEncontrado(const QString& vendedor, const QString& empresa);
 
 // A key of the factory-code edit: Enter runs `siga`, Esc `saida` (the key
 // is consumed, null, for both).

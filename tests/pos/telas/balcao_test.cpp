@@ -397,11 +397,33 @@ TEST_F(BalcaoTeste, SemVendedorPadraoOCaixaDizOQueFazer) {
                               "na Configuração !!!"))
       << Roteiro.Textos().toStdString();
   EXPECT_TRUE(Itens().isEmpty());
+  // A typed name that is no seller of the table (the search's "Aceite") is
+  // refused there: it never becomes the sale's seller.
+  Db->CriaVendedor(nullptr);
+  Local("insert into vendedor (nome,apelido) values ('ANA','ANA')");
+  Roteiro.Limpar();
+  escolha = "FULANO";
+  DigitarNoCaixa(b, "100");
+  EXPECT_TRUE(Roteiro.Mostrou("Vendedor [FULANO] não Encontrado !!! Cadestre na Tabela de Vendedores !!!"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(b->NomeVendedor->text().trimmed(), "");
+  EXPECT_EQ(V("select coalesce(vendedor,'') from cfbalcao"), "");
+  EXPECT_TRUE(Itens().isEmpty());
   escolha = "ANA";
   DigitarNoCaixa(b, "100");
   EXPECT_EQ(b->NomeVendedor->text(), " ANA");
+  EXPECT_EQ(V("select vendedor from cfbalcao"), "ANA");
   DigitarNoCaixa(b, "100");
   EXPECT_EQ(Itens(), QStringList{"ACHOCOLATADO"}) << Roteiro.Textos().toStdString();
+  // F8 with another seller of the table: the sale's seller is the new one,
+  // also while its header is being edited.
+  Local("insert into vendedor (nome,apelido) values ('JOAO','JOAO')");
+  escolha = "JOAO";
+  CaixaDb->CfBalcao.DefinirValor(QStringLiteral("obs"), QStringLiteral("nota"));
+  b->VendedorClick();
+  CaixaDb->CfBalcao.Gravar();
+  EXPECT_EQ(b->NomeVendedor->text(), " JOAO");
+  EXPECT_EQ(V("select vendedor from cfbalcao"), "JOAO");
 }
 
 TEST_F(BalcaoTeste, AberturasRecusadas) {
