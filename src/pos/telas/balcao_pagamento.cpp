@@ -684,8 +684,14 @@ void TBalcao::executarPagamento() {
   const auto nomeForma = [this](int n) { return n == 1 ? QStringLiteral("Dinheiro") : Forma[n]->currentText(); };
   // 1.
   CooVenda.clear();
-  // 2. The chosen forms and the typed amounts into the header.
+  // 2. The chosen forms and the typed amounts into the header. An amount
+  // still being typed counts as left: its leaving fills the next line with
+  // what remains, so an amount corrected and confirmed at once (cash 5,00
+  // then 20,00 on a sale of 15,00, and F2) is read with the next line as
+  // the panel then shows it, not with the remainder of the first amount.
   if (!cf.Ativo()) cf.Abrir(QStringLiteral("select * from cfbalcao"));
+  for (int n = 1; n <= 3; ++n)
+    if (Valor[n]->hasFocus()) CorSaida(n);
   gravarValoresPainel();
   {
     TConsulta u(&p.VarnelLocal);

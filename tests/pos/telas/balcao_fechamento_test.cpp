@@ -377,6 +377,42 @@ TEST_F(FechamentoTeste, PagamentoDigitadoEnquantoOItemImprime) {
   }
 }
 
+// Cash typed short and left (the rest goes to line 2, with no form), then
+// corrected and confirmed from the cash field: F2 reads the cash as left,
+// line 2 back to 0,00, and the first F2 closes the sale, paid in cash.
+TEST_F(FechamentoTeste, DinheiroCorrigidoFechaNoPrimeiroF2) {
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  b->activateWindow();
+  QApplication::setActiveWindow(b);
+  int venda = 0;
+  for (const char* dinheiro : {"20,00", "10,00"}) {
+    SCOPED_TRACE(dinheiro);
+    ++venda;
+    DigitarNoCaixa(b, "00123");
+    b->ComoPagarClick();
+    ASSERT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+    b->Valor[1]->setFocus();
+    b->Valor[1]->setText("4,00");
+    b->Valor[2]->setFocus();
+    ASSERT_EQ(V("select concat(format(pagamento1,2),'/',format(pagamento2,2)) from cfbalcao"), "4.00/6.00");
+    b->Valor[1]->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), b->Valor[1]);
+    b->Valor[1]->setText(dinheiro);
+    Roteiro.Limpar();
+    EXPECT_TRUE(b->ExecutarPagamentoClick()) << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(EcfEmulada().CupomAberto());
+    EXPECT_EQ(V("select concat_ws('|',count(*),format(sum(total),2)) from venda"),
+              QStringLiteral("%1|%2").arg(venda).arg(venda * 10).append(".00"));
+    EXPECT_EQ(TextoTroco, venda == 1 ? "10,00" : "0,00");
+    if (b->PnTroco->isVisible()) b->TrocoOkClick();
+  }
+  const QList<TCupomJornal> jornal = CuponsDoJornal(EcfEmulada().Fita());
+  ASSERT_EQ(jornal.size(), 2);
+  for (const TCupomJornal& c : jornal) EXPECT_EQ(c.Total, 1000);
+}
+
 // The printer refuses a command part-way through the closing and the coupon
 // stays open on it with what it took. The card's payment refused after the
 // cash: the card transaction is undone, the cashier asked, and the rest paid
