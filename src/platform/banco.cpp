@@ -302,18 +302,22 @@ QString MensagemErroBanco(unsigned codigo, const QByteArray& textoOriginal, bool
   }
   const QString texto = QString::fromLocal8Bit(textoOriginal);
   QString frase;
+  // The client names the server it could not reach ("... on '10.0.0.5'"),
+  // with either code: a workstation's server is another machine, and only a
+  // socket is this machine's own.
+  static const QRegularExpression servidor(QStringLiteral("on '([^']+)'"));
+  const QRegularExpressionMatch nomeado = servidor.match(texto);
   switch (codigo) {
     case CodigoErro::SemConexaoLocal:
-      // The client library gives this number also for a server on another
-      // machine it could not reach ("Can't connect to server on ..."): this
-      // machine's own server only when the socket was what it tried.
-      frase = texto.contains(QLatin1String("local server"), Qt::CaseInsensitive) ||
-                      texto.contains(QLatin1String("socket"), Qt::CaseInsensitive)
-                  ? QStringLiteral("Não consegui conectar ao servidor de banco de dados desta máquina")
-                  : QStringLiteral("Não consegui conectar ao servidor de banco de dados");
-      break;
     case CodigoErro::SemConexaoHost:
-      frase = QStringLiteral("Não consegui conectar ao servidor de banco de dados");
+      if (nomeado.hasMatch())
+        frase = QStringLiteral("Não consegui conectar ao servidor de banco de dados ") + nomeado.captured(1);
+      else if (codigo == CodigoErro::SemConexaoLocal &&
+               (texto.contains(QLatin1String("local server"), Qt::CaseInsensitive) ||
+                texto.contains(QLatin1String("socket"), Qt::CaseInsensitive)))
+        frase = QStringLiteral("Não consegui conectar ao servidor de banco de dados desta máquina");
+      else
+        frase = QStringLiteral("Não consegui conectar ao servidor de banco de dados");
       break;
     case 2005:
       frase = QStringLiteral("O endereço do servidor de banco de dados não foi encontrado na rede");

@@ -61,6 +61,16 @@ TEST(ErroDoBanco, ClienteEmPortuguesComOMotivoEOCaminhoLegivel) {
   const QString recusa = MensagemErroBanco(CodigoErro::SemConexaoHost,
                                            "Can't connect to server on '10.0.0.1' (111 \"Connection refused\")", true);
   EXPECT_TRUE(recusa.contains(QStringLiteral("conexão recusada"))) << recusa.toStdString();
+  // A server on another machine is named, whichever code the client gives
+  // (its library reports a refused network connection as 2002 too): never
+  // "desta máquina" for a workstation's central server.
+  for (const unsigned c : {CodigoErro::SemConexaoLocal, CodigoErro::SemConexaoHost}) {
+    const QString central =
+        MensagemErroBanco(c, "Can't connect to server on '192.0.2.7' (111 \"Connection refused\")", true);
+    EXPECT_TRUE(central.startsWith(QStringLiteral("Não consegui conectar ao servidor de banco de dados 192.0.2.7:")))
+        << central.toStdString();
+    EXPECT_FALSE(central.contains(QStringLiteral("desta máquina"))) << central.toStdString();
+  }
   // Server errors keep their text; a refused login says so in Portuguese.
   EXPECT_EQ(MensagemErroBanco(1146, "Table 'a.b' doesn't exist", false), QStringLiteral("Table 'a.b' doesn't exist"));
   EXPECT_TRUE(MensagemErroBanco(CodigoErro::AcessoNegado, "Access denied for user 'x'@'y'", false)
