@@ -85,6 +85,11 @@ TEST_F(BalcaoSemClientePadrao, CodigoInteiroEClienteEVendedorNoEnter) {
       DigitarEnter(QStringLiteral("ANA"));
     });
   });
+  // A quantity first: taken at once, nobody asked yet.
+  DigitarEnter(QStringLiteral("*2"));
+  EXPECT_FALSE(cliente.Abriu);
+  EXPECT_TRUE(b->DEntrada->text().isEmpty()) << b->DEntrada->text().toStdString();
+  EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
   NoLeitor(QStringLiteral("7891000315507"));
   EXPECT_FALSE(cliente.Abriu) << "asked at the key " << cliente.Entrada.size() + 1;
   EXPECT_EQ(b->DEntrada->text(), "7891000315507");
@@ -101,9 +106,9 @@ TEST_F(BalcaoSemClientePadrao, CodigoInteiroEClienteEVendedorNoEnter) {
   EXPECT_EQ(b->NomeVendedor->text().trimmed(), "ANA") << Roteiro.Textos().toStdString();
   EXPECT_EQ(L("select group_concat(concat_ws('|',codigo,descricao,round(qtde),format(total,2)) order by recno) "
               "from itbalcao"),
-            "00100|ACHOCOLATADO|1|10.00")
+            "00100|ACHOCOLATADO|2|20.00")
       << Roteiro.Textos().toStdString();
-  EXPECT_EQ(b->TotalDisplay->text(), "10,00");
+  EXPECT_EQ(b->TotalDisplay->text(), "20,00");
   EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
   FotografarJanela(b, "balcao-sem-cliente-padrao" + sufixo + ".png");
 

@@ -202,9 +202,12 @@ void TCaixaBalcao::DEntradaKeyPress(QChar& tecla) {
   // 4. A sale has a customer and a seller before its first item. They are
   // asked when a code is entered, not at its first key: a barcode's keys
   // come faster than a window opens, and the code stays whole in the entry
-  // while they are chosen. Without both the code waits there.
+  // while they are chosen. Without both the code waits there. A quantity
+  // ("*2") is no code: it is taken at once and the customer is asked at the
+  // code that follows it.
   const bool enter = tecla == QLatin1Char('\r');
-  if (enter && !DEntrada->text().trimmed().isEmpty() && !clienteEVendedorDaVenda()) {
+  const QString entrada = DEntrada->text().trimmed();
+  if (enter && !entrada.isEmpty() && !entrada.contains(QLatin1Char('*')) && !clienteEVendedorDaVenda()) {
     tecla = QChar();
     TFormProceda::FocaControle(DEntrada);
     return;
