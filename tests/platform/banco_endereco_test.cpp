@@ -50,14 +50,6 @@ TEST(ErroDoBanco, ClienteEmPortuguesComOMotivoEOCaminhoLegivel) {
   EXPECT_TRUE(m.contains(QStringLiteral("não existe"))) << m.toStdString();
   EXPECT_TRUE(m.contains(QString::fromUtf8(caminho))) << m.toStdString();
 
-  // The same number for a server on another machine (as the client library
-  // gives it for TCP): not "this machine's".
-  const QString outra = MensagemErroBanco(CodigoErro::SemConexaoLocal,
-                                          "Can't connect to server on '10.0.0.1' (115 \"Operation now in progress\")", true);
-  EXPECT_TRUE(outra.startsWith(QStringLiteral("Não consegui conectar ao servidor de banco de dados [")) ||
-              outra.startsWith(QStringLiteral("Não consegui conectar ao servidor de banco de dados:")))
-      << outra.toStdString();
-  EXPECT_FALSE(outra.contains(QStringLiteral("desta máquina"))) << outra.toStdString();
   const QString recusa = MensagemErroBanco(CodigoErro::SemConexaoHost,
                                            "Can't connect to server on '10.0.0.1' (111 \"Connection refused\")", true);
   EXPECT_TRUE(recusa.contains(QStringLiteral("conexão recusada"))) << recusa.toStdString();
@@ -66,7 +58,7 @@ TEST(ErroDoBanco, ClienteEmPortuguesComOMotivoEOCaminhoLegivel) {
   // "desta máquina" for a workstation's central server.
   for (const unsigned c : {CodigoErro::SemConexaoLocal, CodigoErro::SemConexaoHost}) {
     const QString central =
-        MensagemErroBanco(c, "Can't connect to server on '192.0.2.7' (111 \"Connection refused\")", true);
+        MensagemErroBanco(c, "Can't connect to server on '192.0.2.7' (115 \"Operation now in progress\")", true);
     EXPECT_TRUE(central.startsWith(QStringLiteral("Não consegui conectar ao servidor de banco de dados 192.0.2.7:")))
         << central.toStdString();
     EXPECT_FALSE(central.contains(QStringLiteral("desta máquina"))) << central.toStdString();
