@@ -2,8 +2,10 @@
 // switches the workshop module on and gives the machine its number; then a
 // new service order by keys: its state from its list, the customer chosen
 // in the customers' window, the car's plate registered on the way in the
-// vehicles' window, a part typed by its code, the labour and its mechanic;
-// the order printed, paid on its coupon and found again on the pending
+// vehicles' window, a part typed by its code with 10 % off its line, the
+// labour and its mechanic; the order printed, paid on its coupon (the
+// line's discount printed under it, the coupon equal to the order) and
+// found again on the pending
 // list, every column of it seen. Every step waits for its window, checks it
 // is the active one, wholly on the screen, and reads what it stored.
 #include <QFile>
@@ -99,15 +101,18 @@ TEST_F(OficinaReal, OrdemDeServico) {
   DigitarEnter(QStringLiteral("00001"));
   DigitarEnter(QStringLiteral("2"));
   // The new shop's product has no stock: the notice is confirmed; Enter
-  // walks the line's other cells until it is saved.
+  // past the price to the discount, 10 % off the line; Enter walks the
+  // line's other cells until it is saved.
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "Saldo do Produto Ficará Negativo = -2"
   Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
+  Teclas(QStringLiteral("Return"));
+  DigitarEnter(QStringLiteral("10"));
   const QString linhas = QStringLiteral("select count(*) from osdet");
   for (int i = 0; i < 10 && Valor(linhas) == QLatin1String("0"); ++i) Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigo,cast(qtde as double),format(precovenda,2)) "
-                                          "from osdet"),
-                           QStringLiteral("00001|2|10.00")));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigo,cast(qtde as double),format(precovenda,2),"
+                                          "format(desconto,2),format(total,2)) from osdet"),
+                           QStringLiteral("00001|2|10.00|10.00|18.00")));
 
   // The labour on a line of its own: the line the save opened given up
   // (Alt+C), Insert, its code and hours; Enter past the price, discount and
@@ -127,7 +132,7 @@ TEST_F(OficinaReal, OrdemDeServico) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigo,cast(qtde as double),format(total,2),vendedor) "
                                           "from osdet where codigo='00002'"),
                            QStringLiteral("00002|1.5|120.00|JOAO DA SILVA")));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select format(total,2) from os"), QStringLiteral("140.00")));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select format(total,2) from os"), QStringLiteral("138.00")));
   Teclas(QStringLiteral("Alt+C"));
 
   // F9: the print panel on the edition's one kind, "Modelo único PAF";
@@ -153,7 +158,7 @@ TEST_F(OficinaReal, OrdemDeServico) {
     EXPECT_EQ(impresso.count(QString::fromLatin1(legenda)), 1) << impresso.toStdString();
   }
   EXPECT_TRUE(impresso.contains(QStringLiteral("MAO DE OBRA"))) << impresso.toStdString();
-  EXPECT_TRUE(impresso.contains(QStringLiteral("140,00"))) << impresso.toStdString();
+  EXPECT_TRUE(impresso.contains(QStringLiteral("138,00"))) << impresso.toStdString();
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
 
   // F5: the payment, the issue date skipped; F2 puts the keys on the
@@ -176,11 +181,12 @@ TEST_F(OficinaReal, OrdemDeServico) {
                                              "where documento like 'OS-%'");
   ASSERT_TRUE(ResponderAte(QStringLiteral("Responda-me"), QStringLiteral("Alt+N"),
                            [&] { return Valor(recebimento) != QLatin1String("0"); }, QStringLiteral("the payment")));
-  ASSERT_TRUE(EsperarValor(recebimento, QStringLiteral("1|140.00|DINHEIRO|VENDAS")));
-  // The coupon is the order: its DAV-OS, the part and the labour, the
-  // total and the cash; the order keeps the coupon's number.
-  for (const char* linha : {"DAV-OS", "001 00001 Teste de Produto", "002 00002 MAO DE OBRA", "TOTAL R$ 140,00",
-                            "DINHEIRO 140,00"})
+  ASSERT_TRUE(EsperarValor(recebimento, QStringLiteral("1|138.00|DINHEIRO|VENDAS")));
+  // The coupon is the order: its DAV-OS, the part at its unit price with
+  // the line's discount under it, the labour, the total and the cash; the
+  // order keeps the coupon's number.
+  for (const char* linha : {"DAV-OS", "001 00001 Teste de Produto 2 x 10,00", "DESCONTO ITEM 001 -2,00",
+                            "002 00002 MAO DE OBRA", "TOTAL R$ 138,00", "DINHEIRO 138,00"})
     EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 20000, fitaAntesDoCupom));
   const QString fita = Fita().mid(fitaAntesDoCupom).join(QLatin1Char('\n'));
   const QString coo = fita.section(QStringLiteral("COO:"), 1).left(6);
@@ -240,7 +246,7 @@ TEST_F(OficinaReal, OrdemDeServico) {
   Teclas(QStringLiteral("F9"));
   Teclas(QStringLiteral("Alt+I"));
   ASSERT_TRUE(impressa(QStringLiteral("the order chosen from the pending list printed again")));
-  EXPECT_TRUE(impresso.contains(QStringLiteral("140,00"))) << impresso.toStdString();
+  EXPECT_TRUE(impresso.contains(QStringLiteral("138,00"))) << impresso.toStdString();
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
 }
 
