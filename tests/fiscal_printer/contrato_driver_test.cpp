@@ -196,6 +196,8 @@ TYPED_TEST(ContratoDriverEcf, ContadoresIguaisAosDaImpressora) {
   EXPECT_EQ(e.MemoriaFiscal().size(), 1);
 }
 
+// Registered, then cancelled open: in the day's cancellations and gross
+// sale, not in the grand total.
 TYPED_TEST(ContratoDriverEcf, CupomCanceladoNaoSomaAoGrandeTotal) {
   ASSERT_TRUE(this->driver->AbrirCupom("12345678909").Ok());
   ASSERT_TRUE(this->driver->VenderItem("1", "ARROZ 5KG", "1700", 2000, 1999).Ok());
@@ -203,6 +205,8 @@ TYPED_TEST(ContratoDriverEcf, CupomCanceladoNaoSomaAoGrandeTotal) {
   EXPECT_EQ(this->driver->AbrirCupom(QString()).Resultado, TResultadoEcf::Recusado);
   ASSERT_TRUE(this->driver->CancelarCupom().Ok());
   EXPECT_EQ(this->Ecf().GrandeTotal(), 0);
+  EXPECT_EQ(this->Ecf().CancelamentosDia(), 3998);
+  EXPECT_EQ(this->Ecf().VendaBrutaDia(), 3998);
   EXPECT_EQ(this->driver->VenderItem("1", "ARROZ", "1700", 1000, 100).Resultado, TResultadoEcf::Recusado);
 }
 

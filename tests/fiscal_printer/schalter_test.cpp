@@ -73,7 +73,8 @@ TEST_F(CupomFiscal, SchalterVendeCancelaItemEFecha) {
   Dll32phiChamadas().clear();
   ASSERT_TRUE(Fechar({"01 - DINHEIRO", "03 - CARTAO"})) << Roteiro.Textos().toStdString();
   EXPECT_FALSE(e.CupomAberto());
-  EXPECT_EQ(e.GrandeTotal(), 2700);
+  // The grand total holds what was registered, the item cancelled too.
+  EXPECT_EQ(e.GrandeTotal(), 3200);
   EXPECT_EQ(ChamadasDe(Dll32phiChamadas(), "ecfImpLinha"),
             (QStringList{"ecfImpLinha:OBRIGADO", "ecfImpLinha:", QString::fromUtf8("ecfImpLinha:Varnel - Automação de Negócios"),
                          "ecfImpLinha:Frente de Caixa Versao 1.0         "}));

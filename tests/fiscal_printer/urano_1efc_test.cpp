@@ -59,7 +59,8 @@ TEST_F(CupomFiscal, Urano1EfcVendeCancelaItemELeituras) {
   Dll1efc3Chamadas().clear();
   ASSERT_TRUE(Fechar({"01 - DINHEIRO"})) << Roteiro.Textos().toStdString();
   EXPECT_FALSE(e.CupomAberto());
-  EXPECT_EQ(e.GrandeTotal(), 2700);
+  // The grand total holds what was registered, the item cancelled too.
+  EXPECT_EQ(e.GrandeTotal(), 3200);
   EXPECT_EQ(ChamadasDe(Dll1efc3Chamadas(), "Pagamento"), QStringList{"Pagamento:01|         |2700      |0"});
   EXPECT_TRUE(Argumento(ChamadasDe(Dll1efc3Chamadas(), "Propaganda").value(0), 1).startsWith("Numero:000123"));
   EXPECT_EQ(Valor("select cupomfiscal from venda", Nome()).toInt(), e.CooUltimoCupom());

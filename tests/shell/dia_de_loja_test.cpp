@@ -432,4 +432,64 @@ TEST_F(DiaDeLoja, SupervisorLiberaClienteDoCaixa) {
   ConferirSemErros();
 }
 
+// A day with an item cancelled on its coupon and the last coupon cancelled
+// before the Z (F11, F12 the fiscal functions, F3 "Cancela Último Cupom
+// Fiscal", then F6 the Z): the Z's figures as Sintegra's 60A keeps them add
+// up, the gross sale being the rates, the cancellations and the discounts,
+// and what the day kept is the one sale left.
+TEST_F(DiaDeLoja, ReducaoZSomaComCupomCancelado) {
+  const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  TBalcao* b = CaixaDaLoja("100,00");
+  ASSERT_NE(b, nullptr);
+  TEcfEmulada& ecf = EcfEmulada();
+
+  // The drink and the rice; the drink cancelled (F4 on the line the grid
+  // is on, asked); 10,00 paid.
+  ASSERT_TRUE(EscolherVendedor(b, QStringLiteral("ANA"))) << Roteiro.Textos().toStdString();
+  DigitarEnter(QStringLiteral("7891000315507"));
+  DigitarEnter(QStringLiteral("00123"));
+  Roteiro.Responder("SIM");
+  Tecla(Qt::Key_F4);
+  EXPECT_EQ(b->TotalDisplay->text(), "10,00") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Fita().filter("CANCELAMENTO ITEM").size(), 1) << ecf.Fita().join('\n').toStdString();
+  Tecla(Qt::Key_F5);
+  Digitar("10,00");
+  Tecla(Qt::Key_F2);
+  if (b->PnTroco->isVisible()) Tecla(Qt::Key_Return, "\r");
+  // The next sale, of 30,00, cancelled once its coupon closed.
+  ASSERT_TRUE(EscolherVendedor(b, QStringLiteral("ANA"))) << Roteiro.Textos().toStdString();
+  DigitarEnter(QStringLiteral("*3"));
+  DigitarEnter(QStringLiteral("00123"));
+  Tecla(Qt::Key_F5);
+  Digitar("30,00");
+  Tecla(Qt::Key_F2);
+  if (b->PnTroco->isVisible()) Tecla(Qt::Key_Return, "\r");
+  ASSERT_EQ(V("select group_concat(format(total,2) order by recno) from venda"), "10.00,30.00")
+      << Roteiro.Textos().toStdString();
+
+  LeiturasXeZ(b, QString(), {}, {}, [&] {
+    Roteiro.Responder("SIM");  // "deseja excluir a última venda ?"
+    Tecla(Qt::Key_F3);
+  });
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, cupom cancelado e venda excluída.")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Fita().filter("CUPOM FISCAL CANCELADO").size(), 1) << ecf.Fita().join('\n').toStdString();
+  EXPECT_EQ(ecf.Chamadas.filter("ReducaoZ").size(), 1) << ecf.Chamadas.join(",").toStdString();
+
+  // The 60A: 50,00 registered (10,00 kept, 10,00 of the drink cancelled on
+  // its coupon, 30,00 of the coupon cancelled); the rate holds what was kept.
+  EXPECT_EQ(V("select concat_ws('|',format(vendabruta,2),format(imp18,2),format(impcancelamento,2),"
+              "format(impdesconto,2)) from sint60a"),
+            "50.00|10.00|40.00|0.00")
+      << V("select concat_ws('|',vendabruta,totalizadorgeral,imp17,imp18,impcancelamento,impdesconto) from sint60a")
+             .toStdString();
+  EXPECT_EQ(V("select format(vendabruta-impcancelamento-impdesconto,2) from sint60a"), "10.00");
+  QStringList parcelas;
+  for (const char* c : {"imp5", "imp7", "imp12", "imp13", "imp17", "imp18", "imp19", "imp25", "imp27", "impsubs",
+                        "impisento", "impnaoincidente", "impiss", "impcancelamento", "impdesconto"})
+    parcelas << QStringLiteral("coalesce(%1,0)").arg(QLatin1String(c));
+  EXPECT_EQ(V("select format(" + parcelas.join('+') + "-vendabruta,2) from sint60a"), "0.00");
+  EXPECT_EQ(V("select format(totalizadorgeral,2) from sint60a"), "50.00");
+}
+
 }  // namespace

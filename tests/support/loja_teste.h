@@ -7,4 +7,19 @@
 
 #include "support/primeiro_dia.h"
 
-class DiaDeLoja : public LojaDoDia {};
+class DiaDeLoja : public LojaDoDia {
+protected:
+  // The register's shop set up by keys (MontarCaixa; `antes` sets up more
+  // before the register opens) and its register opened for the day with
+  // `abertura` in the drawer; null after a failed step.
+  TBalcao* CaixaDaLoja(const QString& abertura, const std::function<void(TMenuModulos*)>& antes = {}) {
+    TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+    if (FormProceda->ApelidoUsuario.Text != QLatin1String("ANA")) {
+      ADD_FAILURE() << Roteiro.Textos().toStdString();
+      return nullptr;
+    }
+    MontarCaixa(menu, SufixoTela());
+    if (!HasFatalFailure() && antes) antes(menu);
+    return HasFatalFailure() ? nullptr : AbrirCaixa(menu, abertura);
+  }
+};

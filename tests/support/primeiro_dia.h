@@ -1653,11 +1653,13 @@ protected:
 
   // F11 at the register, its utilities: `naUtilidade` runs there first (the
   // drawer's movements; `outra` answers the windows it opens), then F12 the
-  // fiscal functions' panel (kept as the picture `foto`): F5 the X reading,
-  // F6 the Z reduction, which closes it. Returns the windows met, by name.
+  // fiscal functions' panel (kept as the picture `foto`): `noPainel` first
+  // (another of its keys), F5 the X reading, F6 the Z reduction, which
+  // closes it. Returns the windows met, by name.
   QStringList LeiturasXeZ(TBalcao* b, const QString& foto,
                                  const std::function<void(QDialog&)>& naUtilidade = {},
-                                 const std::function<void(QDialog&)>& outra = {}) {
+                                 const std::function<void(QDialog&)>& outra = {},
+                                 const std::function<void()>& noPainel = {}) {
     QStringList janelas;
     GrImpFiscal->MostrarModal = [&] {
       QDialog* painel = GrImpFiscal->Formulario();
@@ -1665,6 +1667,7 @@ protected:
       Ativar(painel);
       janelas << QStringLiteral("painel");
       FotografarJanela(painel, foto);
+      if (noPainel) noPainel();
       Roteiro.Responder("SIM");  // the X printed
       Tecla(Qt::Key_F5);
       Roteiro.Responder("SIM");  // the Z, knowing the day ends

@@ -62,6 +62,36 @@ QMap<QString, qint64> mapaDe(const QJsonObject& o) {
   return m;
 }
 
+// What a closed coupon's items registered: its share of the gross sale and
+// of the grand total. An item kept counts before its discount (which the
+// day's discounts hold), a cancelled one as the cancellations hold it.
+qint64 registradoNoCupom(const QList<TItemEcf>& itens) {
+  qint64 t = 0;
+  for (const TItemEcf& i : itens) t += i.Total + (i.Cancelado ? 0 : i.Desconto);
+  return t;
+}
+
+// A closed coupon's amount by rate, its subtotal discount shared among the
+// rates by their part of it (the centavos left over to the last rate), so
+// that the rates add up to what the coupon took.
+QMap<QString, qint64> totaisPorAliquota(const QList<TItemEcf>& itens, qint64 desconto) {
+  QMap<QString, qint64> m;
+  qint64 soma = 0;
+  for (const TItemEcf& i : itens)
+    if (!i.Cancelado) {
+      m[i.Aliquota] += i.Total;
+      soma += i.Total;
+    }
+  if (desconto <= 0 || soma <= 0) return m;
+  qint64 repartido = 0;
+  for (auto it = m.begin(); it != m.end(); ++it) {
+    const qint64 parte = std::next(it) == m.end() ? desconto - repartido : desconto * it.value() / soma;
+    repartido += parte;
+    it.value() -= parte;
+  }
+  return m;
+}
+
 }  // namespace
 
 QString TextoCentavosEcf(qint64 v) {
@@ -102,6 +132,7 @@ void TEcfEmulada::estadoDeFabrica() {
   m_cro = 1;
   m_gt = m_vendaBruta = m_cancelamentosDia = m_descontosDia = m_desconto = m_pago = m_ultimoTotal = 0;
   m_totaisDia.clear();
+  m_totaisUltimoCupom.clear();
   m_itens.clear();
   m_dataMovimento = m_diaFechado = QDate();
   m_aliquotas = {QStringLiteral("1700"), QStringLiteral("1200"), QStringLiteral("0700"), QStringLiteral("S0500"),
@@ -244,6 +275,7 @@ void TEcfEmulada::salvar() const {
       {"suprimentos", m_suprimentosDia}};
   for (const auto& [nome, valor] : valores) o.insert(QLatin1String(nome), QString::number(valor));
   o.insert(QStringLiteral("totaisdia"), mapaJson(m_totaisDia));
+  o.insert(QStringLiteral("totaiscupom"), mapaJson(m_totaisUltimoCupom));
   o.insert(QStringLiteral("pagoporforma"), mapaJson(m_pagoPorForma));
   o.insert(QStringLiteral("dav"), m_dav);
   QList<TObjetoJson> itens;
@@ -403,6 +435,7 @@ void TEcfEmulada::carregar() {
   m_ultimoTotal = v("ultimototal");
   m_defasagem = v("defasagem");
   m_totaisDia = mapaDe(o.value(QStringLiteral("totaisdia")).toObject());
+  m_totaisUltimoCupom = mapaDe(o.value(QStringLiteral("totaiscupom")).toObject());
   m_itens.clear();
   for (const QJsonValue& iv : o.value(QStringLiteral("itens")).toArray()) {
     const QJsonObject i = iv.toObject();
@@ -688,14 +721,17 @@ bool TEcfEmulada::TerminarFechamento(const QString& mensagem) {
   if (!receber(QStringLiteral("TerminarFechamento"))) return false;
   if (!podeImprimir() || m_estado != TEstadoCupom::Rodape) return concluir(false);
   const qint64 total = TotalCupom();
-  // The gross sale and the grand total before the discounts, the item's and
-  // the subtotal's.
+  // The gross sale is what was registered: the rates (net of the
+  // discounts), the items cancelled and the discounts, the items' and the
+  // subtotal's, together.
   const qint64 descontos = m_desconto + descontosDosItens();
-  m_gt += total + descontos;
-  m_vendaBruta += total + descontos;
+  const qint64 registrado = registradoNoCupom(m_itens);
+  m_gt += registrado;
+  m_vendaBruta += registrado;
   m_descontosDia += descontos;
-  for (const TItemEcf& i : m_itens)
-    if (!i.Cancelado) m_totaisDia[i.Aliquota] += i.Total;
+  m_totaisUltimoCupom = totaisPorAliquota(m_itens, m_desconto);
+  for (auto it = m_totaisUltimoCupom.cbegin(); it != m_totaisUltimoCupom.cend(); ++it)
+    m_totaisDia[it.key()] += it.value();
   m_ultimoTotal = total;
   m_ultimoCancelavel = true;
   m_estado = TEstadoCupom::Fechado;
@@ -717,6 +753,11 @@ bool TEcfEmulada::CancelarCupom() {
   if (!receber(QStringLiteral("CancelarCupom"))) return false;
   if (!Conectada()) return concluir(false);
   if (CupomAberto()) {
+    // Registered, then cancelled: in the gross sale and the cancellations,
+    // each item as the cancellations hold it. The grand total moves with
+    // the coupons closed, as the program reads and keeps it after each (a
+    // coupon cancelled open leaves it).
+    for (const TItemEcf& i : m_itens) m_vendaBruta += i.Total;
     for (const TItemEcf& i : m_itens)
       if (!i.Cancelado) m_cancelamentosDia += i.Total;
     m_estado = TEstadoCupom::Fechado;
@@ -726,10 +767,13 @@ bool TEcfEmulada::CancelarCupom() {
     return concluir(true);
   }
   if (!m_ultimoCancelavel) return concluir(false, StatusEcf::CancelamentoNaoPermitido);
-  // The last coupon: its amount leaves the day's sale but stays in the grand
-  // total, as the fiscal rules want.
+  // The last coupon: its amount leaves its rates for the cancellations; it
+  // stays in the gross sale and the grand total, as the fiscal rules want.
   ++m_coo;
   m_cancelamentosDia += m_ultimoTotal;
+  for (auto it = m_totaisUltimoCupom.cbegin(); it != m_totaisUltimoCupom.cend(); ++it)
+    m_totaisDia[it.key()] -= it.value();
+  m_totaisUltimoCupom.clear();
   m_ultimoCancelavel = false;
   imprimir({QStringLiteral("CUPOM FISCAL CANCELADO")});
   return concluir(true);

@@ -285,6 +285,8 @@ private:
   qint64 m_gt = 0, m_vendaBruta = 0, m_cancelamentosDia = 0, m_descontosDia = 0, m_desconto = 0, m_pago = 0,
          m_ultimoTotal = 0;
   QMap<QString, qint64> m_totaisDia;
+  // The last coupon's share of each rate, taken back when it is cancelled.
+  QMap<QString, qint64> m_totaisUltimoCupom;
   QList<TItemEcf> m_itens;
   QDate m_dataMovimento, m_diaFechado;
   QStringList m_aliquotas, m_formas, m_fita, m_pagamentosCupom;

@@ -53,7 +53,8 @@ TEST_F(CupomFiscal, Bema2VendeCancelaFechaEVincula) {
   Bemafi32Chamadas().clear();
   ASSERT_TRUE(Fechar({"DINHEIRO"})) << Roteiro.Textos().toStdString();
   EXPECT_FALSE(e.CupomAberto());
-  EXPECT_EQ(e.GrandeTotal(), 2700);
+  // The grand total holds what was registered, the item cancelled too.
+  EXPECT_EQ(e.GrandeTotal(), 3200);
   EXPECT_FALSE(Chamadas("TerminaFechamentoCupom").value(0).contains("NOTA DO CUPOM"));
   EXPECT_EQ(Valor("select cupomfiscal from venda", Nome()).toInt(), e.CooUltimoCupom());
   ImprimeNumVenCupom = false;

@@ -208,8 +208,9 @@ TEST_F(YancoLeituras, RelatoriosTipo60DaUltimaReducao) {
   const QStringList analitico = Retorno();
   EXPECT_EQ(ValorDe(analitico, "Data de emissão"), "01/03/2024");
   EXPECT_EQ(ValorDe(analitico, "Número de série"), e.NumeroFabricacao);
-  EXPECT_EQ(ValorDe(analitico, "1700."), "42,00");
-  EXPECT_EQ(ValorDe(analitico, "I...."), "9,98");
+  // The cancelled coupon is in the cancellations alone, not in its rates.
+  EXPECT_EQ(ValorDe(analitico, "1700."), "21,00");
+  EXPECT_EQ(ValorDe(analitico, "I...."), "4,99");
   EXPECT_EQ(ValorDe(analitico, "F...."), "0,00");
   EXPECT_EQ(ValorDe(analitico, "Cancelamentos"), "25,99");
   EXPECT_EQ(ValorDe(analitico, "ISS"), "0,00");

@@ -75,8 +75,9 @@ TEST(EcfEmulada, EstadosDoCupomVinculadoERelatorio) {
   ASSERT_TRUE(ecf.Pagar("Dinheiro", 500));
   EXPECT_EQ(ecf.Estado(), TEstadoCupom::Rodape);
   ASSERT_TRUE(ecf.TerminarFechamento("Obrigado"));
-  EXPECT_EQ(ecf.GrandeTotal(), 1000);
-  EXPECT_EQ(ecf.VendaBrutaDia(), 1000);
+  // The gross sale holds what was registered, the cancelled bread too.
+  EXPECT_EQ(ecf.GrandeTotal(), 1300);
+  EXPECT_EQ(ecf.VendaBrutaDia(), 1300);
 
   // A linked receipt of the coupon's card payment, then a management report.
   EXPECT_FALSE(ecf.AbrirVinculado("Cheque", 500));
@@ -101,11 +102,13 @@ TEST(EcfEmulada, EstadosDoCupomVinculadoERelatorio) {
   ASSERT_EQ(ecf.MemoriaFiscal().size(), 1);
   const TReducaoEcf z = ecf.MemoriaFiscal().first();
   EXPECT_EQ(z.Crz, 1);
-  EXPECT_EQ(z.GrandeTotal, 1000);
-  EXPECT_EQ(z.VendaBruta, 1000);
+  EXPECT_EQ(z.GrandeTotal, 1300);
+  EXPECT_EQ(z.VendaBruta, 1300);
   EXPECT_EQ(z.Descontos, 100);
   EXPECT_EQ(z.Cancelamentos, 300);
-  EXPECT_EQ(z.Totais.value("T1700"), 1000);
+  // The rate holds the coupon's 9,00: the gross is the rates, the
+  // cancellations and the discounts.
+  EXPECT_EQ(z.Totais.value("T1700"), 900);
   EXPECT_EQ(z.CooInicial, 1);
   EXPECT_EQ(z.CooFinal, 4);
   EXPECT_EQ(ecf.LeituraMemoriaFiscal(1, 1).size(), 2);
@@ -151,10 +154,72 @@ TEST(EcfEmulada, DescontoNoItem) {
   ASSERT_TRUE(depois.CancelarItem(2));
   EXPECT_FALSE(depois.DescontarItem(100));
   ASSERT_TRUE(depois.FecharCupom());
-  EXPECT_EQ(depois.GrandeTotal(), 24000);
-  EXPECT_EQ(depois.VendaBrutaDia(), 24000);
+  // The gross sale: the item kept before its discount and the one
+  // cancelled, which is in the cancellations.
+  EXPECT_EQ(depois.GrandeTotal(), 24000 + 11000);
+  EXPECT_EQ(depois.VendaBrutaDia(), 24000 + 11000);
+  EXPECT_EQ(depois.CancelamentosDia(), 11000);
   EXPECT_EQ(depois.DescontosDia(), 2400);
   EXPECT_EQ(depois.TotaisDia().value("T1700"), 21600);
+}
+
+// A day's totals as the printer keeps them for its Z: a coupon of two rates
+// with a subtotal discount and an item cancelled, a coupon cancelled once
+// closed (the printer restarted in between), and one cancelled open. Each
+// rate holds what its coupons kept, net of the discount; the gross sale is
+// the rates, the cancellations and the discounts; a cancelled coupon is in
+// the cancellations alone.
+TEST(EcfEmulada, TotaisDoDiaSomamAVendaBruta) {
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath("ecfemulada.json");
+  {
+    TEcfEmulada ecf;
+    ecf.UsarArquivo(arquivo);
+    ecf.Conectar("Emul");
+    ASSERT_TRUE(ecf.AbrirCupom());
+    ASSERT_TRUE(ecf.VenderItem(TItemEcf{"1", "CAMISETA", "T1800", 1000, 3990, 0, false}));
+    ASSERT_TRUE(ecf.VenderItem(TItemEcf{"2", "MEIA", "T1700", 2000, 1000, 0, false}));
+    ASSERT_TRUE(ecf.VenderItem(TItemEcf{"3", "BONE", "FF", 1000, 2500, 0, false}));
+    ASSERT_TRUE(ecf.CancelarItem(3));
+    // 1,00 off 59,90: 0,33 of it the socks' (20,00 / 59,90, cut), the rest the T-shirt's.
+    ASSERT_TRUE(ecf.IniciarFechamento(100));
+    ASSERT_TRUE(ecf.Pagar("Dinheiro", 5890));
+    ASSERT_TRUE(ecf.TerminarFechamento(""));
+    // The next coupon, cancelled once closed.
+    ASSERT_TRUE(ecf.AbrirCupom());
+    ASSERT_TRUE(ecf.VenderItem(TItemEcf{"1", "CAMISETA", "T1800", 1000, 3990, 0, false}));
+    ASSERT_TRUE(ecf.FecharCupom());
+  }
+  TEcfEmulada ecf;
+  ecf.UsarArquivo(arquivo);
+  ecf.Conectar("Emul");
+  ASSERT_TRUE(ecf.CancelarCupom());
+  EXPECT_FALSE(ecf.CancelarCupom());
+  // One left open and cancelled.
+  ASSERT_TRUE(ecf.AbrirCupom());
+  ASSERT_TRUE(ecf.VenderItem(TItemEcf{"1", "MEIA", "T1700", 1000, 1000, 0, false}));
+  ASSERT_TRUE(ecf.CancelarCupom());
+
+  const QMap<QString, qint64> totais = ecf.TotaisDia();
+  EXPECT_EQ(totais.value("T1800"), 3990 - 67);
+  EXPECT_EQ(totais.value("T1700"), 2000 - 33);
+  EXPECT_EQ(totais.value("FF"), 0);
+  EXPECT_EQ(ecf.DescontosDia(), 100);
+  EXPECT_EQ(ecf.CancelamentosDia(), 2500 + 3990 + 1000);
+  EXPECT_EQ(ecf.VendaBrutaDia(), 3990 + 2000 + 2500 + 3990 + 1000);
+  qint64 aliquotas = 0;
+  for (const qint64 v : totais) aliquotas += v;
+  EXPECT_EQ(aliquotas + ecf.CancelamentosDia() + ecf.DescontosDia(), ecf.VendaBrutaDia());
+  // What the day kept: the first coupon's 58,90.
+  EXPECT_EQ(ecf.VendaBrutaDia() - ecf.CancelamentosDia() - ecf.DescontosDia(), 5890);
+  ASSERT_TRUE(ecf.ReducaoZ());
+  const TReducaoEcf z = ecf.MemoriaFiscal().last();
+  // The grand total moves with the coupons closed, the cancelled one too;
+  // the coupon cancelled open is in the gross sale alone.
+  EXPECT_EQ(ecf.GrandeTotal(), 3990 + 2000 + 2500 + 3990);
+  EXPECT_EQ(z.VendaBruta, ecf.GrandeTotal() + 1000);
+  EXPECT_EQ(z.Totais, totais);
+  EXPECT_EQ(z.Cancelamentos, 7490);
 }
 
 TEST(EcfEmulada, RelogioPapelEFalhas) {

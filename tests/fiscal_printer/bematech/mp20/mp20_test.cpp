@@ -70,7 +70,8 @@ TEST_F(CupomMp20, ItemFechamentoECancelamentos) {
             (QStringList{"|33|Cartao                |00000000001000|", "|33|Dinheiro              |00000000005000|"}));
   EXPECT_EQ(Mp20fi32Chamadas().filter(QRegularExpression("^\\|")).value(0), "|22|200|");
   EXPECT_FALSE(e.CupomAberto());
-  EXPECT_EQ(e.GrandeTotal(), 3400);
+  // The grand total holds what was registered, the item cancelled too.
+  EXPECT_EQ(e.GrandeTotal(), 3600);
   EXPECT_EQ(Valor("select cupomfiscal from venda", Nome()).toInt(), e.CooUltimoCupom());
   ExisteGaveta = false;
 
