@@ -1,5 +1,7 @@
 #include "pos/modulo_pos.h"
 
+#include <QApplication>
+
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "payment/telas/gr_tef.h"
 #include "platform/banco.h"
@@ -78,7 +80,8 @@ void RegistrarModuloPos(const DefinirEntrada& definir) {
   // the register and the counter.
   definir(QStringLiteral("TCxTrocarProduto.executar"), [](const QStringList& a) {
     if (!FormProceda) return false;
-    TCxTrocarProduto janela;
+    // Over the screen that asked (it has the keys), modal to it.
+    TCxTrocarProduto janela(QApplication::activeWindow());
     return janela.executar(a.value(0), a.value(1), a.value(2));
   });
   // Glass cutting: seller, mode ("B" counter, "M" movement document) and

@@ -37,6 +37,7 @@
 #include "platform/impressora_sistema.h"
 #include "platform/tef_cliente_emulado.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/cx_trocar_produto.h"
 #include "shell/inicio.h"
 #include "shell/ligacao_shell.h"
 #include "shell/menu_modulos.h"
@@ -429,6 +430,130 @@ TEST_F(DiaDeLoja, SupervisorLiberaClienteDoCaixa) {
                              "Cliente(a) MARIA%' and detalhe like '%PAGA HOJE NO ESCRITORIO%Liberador:ANA%'")
                   .arg(QDate::currentDate().toString(QStringLiteral("MMyyyy")))),
             "1");
+  ConferirSemErros();
+}
+
+// The exchange at the register, by keys, on a shop set up by keys: the
+// printer's form the exchanged goods are paid in set in the configuration
+// ("Impressora Fiscal", "Forma de Pagamento Impressora Fiscal na Troca de
+// Mercadoria"); F6 before anything is sold is refused; a T-shirt of 39,90
+// sold, F6 takes back one ACHOCOLATADO of 10,00 (its code, Enter, Enter on
+// the quantity, Esc); 29,90 left to pay, 50,00 given. Then a return worth
+// the whole sale: one ARROZ sold and one taken back, nothing to pay. The
+// stock, the sale and its return document, the drawer and the coupon agree.
+TEST_F(DiaDeLoja, TrocaEDevolucaoNoCaixa) {
+  const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  const QString sufixo = tela.width() >= 1366 ? QString() : QStringLiteral("-1024");
+  TBalcao* b = CaixaDaLoja("100,00", [&](TMenuModulos* menu) {
+    ASSERT_NE(CadastrarProduto(menu, {"00300", "CAMISETA", "UND", "20,00", "39,90", "000"}), nullptr);
+    Tecla(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    NaConfiguracao(menu, [&](TConfiguracaoGlobal& j) {
+      CamposDaConfiguracao(j, "Impressora Fiscal", {{"FormaPagamentoTroca", "Dinheiro"}});
+    });
+    EXPECT_EQ(L("select formapagamentotroca from configgrl"), "Dinheiro");
+  });
+  ASSERT_NE(b, nullptr);
+  TEcfEmulada& ecf = EcfEmulada();
+  const QString antes = V("select max(recno) from caixa");
+
+  ASSERT_TRUE(EscolherVendedor(b, QStringLiteral("ANA"))) << Roteiro.Textos().toStdString();
+  Tecla(Qt::Key_F6);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, faça a saída do produto primeiro, depois lance o produto devolvido !!!"))
+      << Roteiro.Textos().toStdString();
+  DigitarEnter(QStringLiteral("00300"));
+  EXPECT_EQ(b->TotalDisplay->text(), "39,90") << Roteiro.Textos().toStdString();
+  // F6, the exchange window over the register: the code, Enter; Enter on
+  // the quantity posts the line; Esc.
+  const auto trocar = [&](const QString& codigo, const QString& foto) {
+    bool abriu = false;
+    NoDialogoModal([&](QDialog& janela) {
+      auto* troca = qobject_cast<TCxTrocarProduto*>(&janela);
+      if (!troca) return;
+      abriu = true;
+      ConferirNaTela(&janela);
+      EXPECT_EQ(janela.windowHandle()->transientParent(), b->windowHandle());
+      ASSERT_EQ(Focado(), troca->CodigoTroca) << NomeFocado().toStdString();
+      DigitarEnter(codigo);
+      ASSERT_EQ(Focado(), troca->QtdeTroca) << NomeFocado().toStdString();
+      if (!foto.isEmpty()) FotografarJanela(&janela, foto + sufixo + ".png");
+      Tecla(Qt::Key_Return, "\r");
+      EXPECT_TRUE(Roteiro.Mostrou("ANA, ítem lançado !!!")) << Roteiro.Textos().toStdString();
+      ASSERT_EQ(Focado(), troca->CodigoTroca) << NomeFocado().toStdString();
+      Tecla(Qt::Key_Escape);
+    });
+    Tecla(Qt::Key_F6);
+    DefinirRoteiroModal(nullptr);
+    EXPECT_TRUE(abriu) << Roteiro.Textos().toStdString();
+    Ativar(b);
+    EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
+  };
+  trocar(QStringLiteral("00100"), QStringLiteral("dia-caixa-troca"));
+  EXPECT_EQ(L("select group_concat(concat_ws('|',codigo,tipo,format(total,2)) order by recno) from itbalcao"),
+            "00300|C|39.90,00100|D|10.00");
+  EXPECT_EQ(b->TotalDisplay->text(), "29,90");
+  FotografarJanela(b, "dia-caixa-troca-venda" + sufixo + ".png");
+  Tecla(Qt::Key_F5);
+  ASSERT_EQ(Focado(), b->Valor[1]) << NomeFocado().toStdString();
+  EXPECT_EQ(b->Valor[1]->text(), "29,90");
+  Digitar("50,00");
+  Tecla(Qt::Key_F2);
+  ASSERT_EQ(V("select count(*) from venda where tipo='1'"), "1") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(b->PnLbTroco->text(), "20,10");
+  Tecla(Qt::Key_Return, "\r");
+  EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
+
+  // The sale (29,90 to pay, the goods taken back as its discount and as a
+  // line of their own) and its return document, each pointing at the other.
+  const QString venda = V("select numero from venda where tipo='1'");
+  const QString devolucao = V("select numero from venda where tipo='7'");
+  EXPECT_TRUE(devolucao.startsWith("DV")) << devolucao.toStdString();
+  EXPECT_EQ(V("select concat_ws('|',format(total,2),format(descontototal,2),placa,vendedor) from venda where tipo='1'"),
+            "29.90|10.00|" + devolucao + "|ANA");
+  EXPECT_EQ(V("select concat_ws('|',format(total,2),placa,vendedor) from venda where tipo='7'"),
+            "10.00|" + venda + "|ANA");
+  EXPECT_EQ(V("select group_concat(concat_ws('|',numero,codigo,tipo,format(qtde,0),format(total,2)) order by recno) "
+              "from vendadet"),
+            venda + "|00300|1|1|39.90," + venda + "|00100|X|1|10.00," + devolucao + "|00100|7|1|10.00");
+  // The T-shirt left the stock, the drink came back.
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00300'"), -1);
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00100'"), 1);
+  // The drawer: 29,90 in money (50,00 less 20,10 of change) and the
+  // exchanged goods' 10,00.
+  EXPECT_EQ(V("select group_concat(concat_ws('|',formapagamento,format(valor,2)) order by recno) from caixa where "
+              "recno>" + antes),
+            "DINHEIRO|29.90,( # ) Troca de Mercadoria|10.00")
+      << V("select group_concat(concat_ws('|',formapagamento,vendedor,format(valor,2)) order by recno) from caixa")
+             .toStdString();
+  // The coupon: the T-shirt alone, paid 10,00 in the exchange's form and
+  // 50,00 in money, with the change given.
+  const QString fita = ecf.Fita().join('\n');
+  EXPECT_TRUE(fita.contains("CAMISETA")) << fita.toStdString();
+  EXPECT_FALSE(fita.contains("ACHOCOLATADO")) << fita.toStdString();
+  EXPECT_TRUE(fita.contains("Dinheiro 10,00")) << fita.toStdString();
+  EXPECT_TRUE(fita.contains("DINHEIRO 50,00")) << fita.toStdString();
+  EXPECT_TRUE(fita.contains("TROCO R$ 20,10")) << fita.toStdString();
+  EXPECT_EQ(ecf.GrandeTotal(), 3990);
+  EXPECT_EQ(L("select count(*) from itbalcao"), "0");
+
+  // A return worth the whole sale: nothing left to pay, F5 asks and
+  // closes it.
+  ASSERT_TRUE(EscolherVendedor(b, QStringLiteral("ANA"))) << Roteiro.Textos().toStdString();
+  DigitarEnter(QStringLiteral("00123"));
+  trocar(QStringLiteral("00123"), QString());
+  EXPECT_EQ(b->TotalDisplay->text(), "0,00");
+  Roteiro.ResponderA("confirma geração de troca", "SIM");
+  Tecla(Qt::Key_F5);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, confirma geração de troca ?")) << Roteiro.Textos().toStdString();
+  if (b->PnTroco->isVisible()) Tecla(Qt::Key_Return, "\r");
+  EXPECT_EQ(V("select group_concat(format(total,2) order by recno) from venda where tipo='1'"), "29.90,0.00")
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(format(total,2) order by recno) from venda where tipo='7'"), "10.00,10.00");
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 0);
+  EXPECT_EQ(ecf.GrandeTotal(), 3990 + 1000);
+  EXPECT_FALSE(ecf.CupomAberto());
+  EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
   ConferirSemErros();
 }
 

@@ -383,6 +383,17 @@ void TBalcao::FecharVenda() {
   double ultimoValor = 0;
   bool ultimoPrimeiro = false;
   if (fiscal && GrImpFiscal) {
+    // The goods taken back pay their part of the coupon in the exchange's
+    // printer form, so that the change the printer prints is the one given;
+    // the coupon's total is what was sold less the discount. Left for no
+    // later coupon.
+    struct TTrocaNoCupom {
+      TTrocaNoCupom(double troca, double total) {
+        ValorTroca = troca;
+        TotalVenda = total;
+      }
+      ~TTrocaNoCupom() { ValorTroca = 0; }
+    } trocaNoCupom(Centavos(TotalTroca) > 0 ? TotalTroca : 0, TotalItensVenda - cf.Numero(QStringLiteral("desconto")));
     QString codigoTroco;
     if ((CodigoFormaCupom1 + CodigoFormaCupom2 + CodigoFormaCupom3 + CodigoFormaCupom4).isEmpty())
       codigoTroco = formaLocal(FormaPagamentoTroca.isEmpty() ? QStringLiteral("DINHEIRO") : FormaPagamentoTroca).Codigo;

@@ -460,11 +460,11 @@ void TBalcao::BtTrocaClick() {
     TFormProceda::FocaControle(DbgVenda);
     return;
   }
-  const double vendido =
+  // The sum comes back as the fields' text, with a decimal comma.
+  const double vendido = TFormProceda::TextoParaValor(
       p.ValorSqlSeguro(QStringLiteral("select sum(total) from itbalcao where tipo<>'D' and (imprimiu is null or "
                                       "imprimiu<>'E')"),
-                       &p.VarnelLocal)
-          .toDouble();
+                       &p.VarnelLocal));
   if (Centavos(vendido) == 0) {
     MostrarMensagem(apelido() + QStringLiteral(", faça a saída do produto primeiro, depois lance o produto devolvido !!!"),
                     QStringLiteral("Operação Incorreta"), QStringLiteral("OK"));

@@ -274,4 +274,26 @@ TEST_F(KitSerieTeste, TrocaNaoDeixaTotalNegativoNoPaf) {
   EXPECT_EQ(b->TotalDisplay->text(), "4,00");
 }
 
+// What was sold is read in centavos: a sale of 7,50 (a price with cents)
+// opens the exchange.
+TEST_F(KitSerieTeste, TrocaAbreComVendaEmCentavos) {
+  QStringList chamadas;
+  Vizinhos().ChamarModulo = [&](const QString& entrada, const QStringList& a) {
+    chamadas << entrada + "(" + a.join(",") + ")";
+    return true;
+  };
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  Local("insert into itbalcao (codigo,descricao,qtde,precovenda,total,tipo,imprimiu) "
+        "values ('00001','PRODUTO A',1,7.5,7.5,'C','N')");
+  b->BtTrocaClick();
+  EXPECT_FALSE(Roteiro.Mostrou("faça a saída do produto primeiro")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(chamadas, (QStringList{"TCxTrocarProduto.executar(CONSUMIDOR,JOAO)"}));
+  // A cancelled line is no sale.
+  Local("update itbalcao set imprimiu='E'");
+  b->BtTrocaClick();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, faça a saída do produto primeiro, depois lance o produto devolvido !!!"));
+  EXPECT_EQ(chamadas.size(), 1);
+}
+
 }  // namespace
