@@ -181,6 +181,10 @@ public:
   bool DocumentoIncluido = false;
   // The instalments shown beside the document.
   QList<TParcelaMovimento> RecPag;
+  // After a line saved or removed changed the document's total: its open
+  // instalments follow the new total when the user agrees; when they
+  // cannot (nothing open, nothing left to pay) the user is told.
+  void ParcelasDoNovoTotal(double totalAntes);
   // Display settings fixed at creation.
   QString FormatoDataCabecalho, FormatoDinheiro, RotuloComissao, RotuloTotal, RotuloValor, RotuloIpi;
   bool EmissaoEditavel = false;

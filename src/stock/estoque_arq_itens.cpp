@@ -305,6 +305,7 @@ bool TEstoqueArq::GravarItem() {
     }
     if (validade.isNull() && !semPrompt.contains(l)) Form.BtValidadeClick();
   }
+  ParcelasDoNovoTotal(antes.Total);
   // 11. Margin of a sold line.
   static const QStringList comMargem = {"Venda",   "Venda Consignada", "Locação",          "Orçamento",
                                         "Pedido Cliente", "Desenvolvimento", "Ordem de Serviço", "Adesão"};
@@ -559,4 +560,57 @@ void TEstoqueArq::estornarLinha(TItensDados& itens, const TItemMovimento& linha)
   SaldoValidade(itens, m.Delta >= 0 ? QStringLiteral("+") : QStringLiteral("-"), linha.EmpresaEstoque(),
                 std::fabs(m.Delta), produto->TipoProduto, linha.Lote, linha.Codigo);
   itens.MoverSaldo(produto->Recno, m.Delta);
+}
+
+void TEstoqueArq::ParcelasDoNovoTotal(double totalAntes) {
+  const auto centavos = [](double v) { return qint64(std::llround(v * 100)); };
+  if (RecPag.isEmpty() || centavos(Venda.Total) == centavos(totalAntes)) return;
+  // The instalments of the document itself (a freight payable is not one);
+  // the open ones are those still to be paid or received.
+  QList<const TParcelaMovimento*> abertas;
+  QList<double> valores;
+  double pagas = 0, soma = 0;
+  for (const TParcelaMovimento& p : RecPag) {
+    if (p.Documento.endsWith(QStringLiteral("-FR"))) continue;
+    soma += p.ValorPrevisto;
+    if ((p.Tipo == QStringLiteral("1") || p.Tipo == QStringLiteral("2")) && p.Pagamento.isNull()) {
+      abertas << &p;
+      valores << p.ValorPrevisto;
+    } else {
+      pagas += p.ValorPrevisto;
+    }
+  }
+  if (centavos(soma) == centavos(Venda.Total)) return;
+  const QString texto = QStringLiteral(", o total do documento [") + Venda.Numero + QStringLiteral("] passou a [") +
+                        RotinasNumero::TextoAgrupado(Venda.Total, 2, 15) + QStringLiteral("] e as suas parcelas somam [") +
+                        RotinasNumero::TextoAgrupado(soma, 2, 15) + QLatin1Char(']');
+  const std::optional<QList<double>> novas = ParcelasNoNovoTotal(valores, pagas, Venda.Total);
+  if (!novas) {
+    MostrarMensagem(apelido() + texto + QStringLiteral(", acerte as parcelas no Módulo Financeiro !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return;
+  }
+  if (!perguntar(texto + QStringLiteral(", deseja ajustar as parcelas em aberto ao novo total ?"))) return;
+  QList<QPair<qint64, QPair<double, double>>> mudancas;
+  for (int i = 0; i < abertas.size(); ++i) mudancas << qMakePair(abertas[i]->Recno, qMakePair(valores[i], novas->at(i)));
+  bool ajustou = false;
+  try {
+    ajustou = escreverDocumento([&](EscritaRede& escrita) {
+      // Each instalment as it was read: one paid or changed meanwhile
+      // leaves them all as they were.
+      if (TMovimentoDados(escrita.Conexao(), EscritorDe(escrita)).AjustarParcelas(mudancas)) return true;
+      escrita.Desistir();
+      return false;
+    });
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível ajustar as parcelas, nada foi alterado: ") +
+                        e.Mensagem,
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return;
+  }
+  if (!ajustou)
+    MostrarMensagem(apelido() + QStringLiteral(", as parcelas do documento [") + Venda.Numero +
+                        QStringLiteral("] mudaram no Módulo Financeiro, nada foi alterado, acerte-as lá !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+  Debitos(Form.ColunaDebitos());
 }

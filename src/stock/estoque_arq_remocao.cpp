@@ -102,6 +102,7 @@ bool TEstoqueArq::VendaDetBeforeDelete(const TItemMovimento& linha) {
   for (const auto& [operacao, detalhe] : log) hub().RegistraLog(operacao, detalhe);
   if (ItemEditando && Item.Recno == linha.Recno) CancelarItem();
   m_relacaoFeita.clear();
+  ParcelasDoNovoTotal(antes.Total);
   Form.FocarItens();
   return true;
 }

@@ -107,6 +107,67 @@ TEST_F(ItensNoBanco, EdicaoMoveSoADiferencaEOTotalSegue) {
   EXPECT_DOUBLE_EQ(Saldo("B"), 36);
 }
 
+// A purchase paid in two payables of 190,00, edited: ten of A at 20,00 become
+// twelve and the document 420,00. Asked, the open payables follow (210,00
+// each); answered "NÃO", they stay as they were, the difference told in the
+// question; with one paid, the open one takes the rest; with none open, the
+// user is told to set them in the ledger.
+TEST_F(ItensNoBanco, ParcelasSeguemONovoTotalDoDocumento) {
+  Direitos({"VendaMudaVendaPaga"});
+  form.Legenda = "Compra";
+  Produto("A", 0);
+  Produto("B", 0);
+  NovoDocumento("FORNECEDOR");
+  ASSERT_TRUE(NovaLinha("A", 10, "UN", 20));
+  const qint64 linha = arq->Item.Recno;
+  ASSERT_TRUE(NovaLinha("B", 4, "UN", 45));
+  ASSERT_DOUBLE_EQ(arq->Venda.Total, 380);
+  const QString numero = arq->Venda.Numero;
+  for (const char* f : {"-F01", "-F02"})
+    Rede("insert into recpag (documento,empresa,maquina,tipo,cliente,valorprevisto,datavencimento) values ('" + numero +
+         f + "','LOJA'," + (arq->Venda.Maquina.isEmpty() ? QString("null") : "'" + arq->Venda.Maquina + "'") +
+         ",'1','FORNECEDOR',190,'2027-03-01')");
+  const auto parcelas = [&] {
+    return ValorRede("select group_concat(concat(tipo,' ',format(valorprevisto,2)) order by documento) from recpag");
+  };
+  arq->Debitos(QString());
+  ASSERT_EQ(arq->RecPag.size(), 2);
+
+  Roteiro.Responder("SIM");
+  ASSERT_TRUE(MudarQtde(linha, 12)) << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(arq->Venda.Total, 420);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, o total do documento [" + numero + "] passou a [420,00] e as suas parcelas somam "
+                              "[380,00], deseja ajustar as parcelas em aberto ao novo total ?"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(parcelas(), "1 210.00,1 210.00");
+  ASSERT_EQ(arq->RecPag.size(), 2);
+  EXPECT_DOUBLE_EQ(arq->RecPag[0].ValorPrevisto + arq->RecPag[1].ValorPrevisto, 420);
+
+  // "NÃO": they stay, as the question said.
+  Roteiro.Limpar();
+  Roteiro.Responder("NAO");
+  ASSERT_TRUE(MudarQtde(linha, 11));
+  EXPECT_TRUE(Roteiro.Mostrou("passou a [400,00] e as suas parcelas somam [420,00]")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(parcelas(), "1 210.00,1 210.00");
+
+  // The first paid: the second takes what is left to pay.
+  Rede("update recpag set tipo='3',datapagamento='2027-01-15',valorreal=210 where documento='" + numero + "-F01'");
+  arq->Debitos(QString());
+  Roteiro.Responder("SIM");
+  ASSERT_TRUE(MudarQtde(linha, 10));
+  EXPECT_EQ(parcelas(), "3 210.00,1 170.00") << Roteiro.Textos().toStdString();
+
+  // Both paid: nothing open to follow, told.
+  Rede("update recpag set tipo='3',datapagamento='2027-01-15',valorreal=170 where documento='" + numero + "-F02'");
+  arq->Debitos(QString());
+  Roteiro.Limpar();
+  ASSERT_TRUE(MudarQtde(linha, 9));
+  EXPECT_TRUE(Roteiro.Mostrou("passou a [360,00] e as suas parcelas somam [380,00], acerte as parcelas no Módulo "
+                              "Financeiro !!!"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(parcelas(), "3 210.00,3 170.00");
+}
+
 TEST_F(ItensNoBanco, LinhaDeVendaEmSeisComandosQualquerQueSejaODocumento) {
   // From the second line on, a sold line costs the same statements whatever
   // the document's length and the line's unit: the product read by the

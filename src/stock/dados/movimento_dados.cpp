@@ -348,6 +348,21 @@ void TMovimentoDados::VendedorDoCaixa(const QString& vendedor, const QString& nu
   escrever(q);
 }
 
+bool TMovimentoDados::AjustarParcelas(const QList<QPair<qint64, QPair<double, double>>>& parcelas) {
+  for (const auto& [recno, valores] : parcelas) {
+    // An amount that stays is not written (nothing would change).
+    if (std::llround(valores.first * 100) == std::llround(valores.second * 100)) continue;
+    TConsulta q(&m_conexao);
+    q.SetSQL(QStringLiteral("update recpag set valorprevisto=:novo where recno=:r and tipo in ('1','2') and "
+                            "datapagamento is null and round(valorprevisto,2)=round(:antes,2)"));
+    q.ParamByName("novo") = valores.second;
+    q.ParamByName("r") = recno;
+    q.ParamByName("antes") = valores.first;
+    if (escrever(q) != 1) return false;
+  }
+  return true;
+}
+
 namespace {
 TParcelaMovimento parcela(const TConsulta& q) {
   TParcelaMovimento p{q.FieldByName("recno").AsInteger(), S(q, "documento"), S(q, "nf"), S(q, "cliente"), S(q, "empresa"),

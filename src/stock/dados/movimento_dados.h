@@ -120,6 +120,10 @@ public:
   static SomasItens ParteDaResposta(const TConsulta& resposta);
 
   void VendedorDoCaixa(const QString& vendedor, const QString& numero, const QString& empresa, bool multiEmpresa);
+  // Open instalments (record number, amount read, new amount) given their
+  // new amounts, each only while still open with the amount read: false
+  // when one was not (paid or changed meanwhile); the caller undoes the rest.
+  bool AjustarParcelas(const QList<QPair<qint64, QPair<double, double>>>& parcelas);
   QList<TParcelaMovimento> Parcelas(const QString& sql, const QMap<QString, QVariant>& valores);
   // The same with each row's rank, the integer column `ordem_busca`.
   QList<QPair<int, TParcelaMovimento>> ParcelasClassificadas(const QString& sql, const QMap<QString, QVariant>& valores);

@@ -115,3 +115,20 @@ QStringList NumerosEntreColchetes(const QString& texto) {
 }
 
 QString TextoLimpo(const QString& texto) { return RotinasTexto::RetirarCaracteresSql(texto.trimmed()).trimmed(); }
+
+std::optional<QList<double>> ParcelasNoNovoTotal(const QList<double>& abertas, double pagas, double total) {
+  const auto centavos = [](double v) { return qint64(std::llround(v * 100)); };
+  qint64 antes = 0;
+  for (const double v : abertas) antes += centavos(v);
+  const qint64 novo = centavos(total) - centavos(pagas);
+  if (abertas.isEmpty() || antes <= 0 || novo <= 0) return std::nullopt;
+  QList<double> r;
+  qint64 repartido = 0;
+  for (int i = 0; i < abertas.size(); ++i) {
+    const qint64 parte = i + 1 == abertas.size() ? novo - repartido : novo * centavos(abertas[i]) / antes;
+    if (parte <= 0) return std::nullopt;
+    repartido += parte;
+    r << double(parte) / 100;
+  }
+  return r;
+}

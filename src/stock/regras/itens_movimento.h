@@ -83,3 +83,9 @@ QStringList NumerosEntreColchetes(const QString& texto);
 
 // A typed text as stored: trimmed, without ' % ; " \ and `.
 QString TextoLimpo(const QString& texto);
+
+// The open instalments of a document whose total changed, taking the new
+// total less what was already paid, each in its part of the open amount
+// (the centavos left over to the last): nullopt when nothing is open or
+// an instalment would be left with nothing to pay.
+std::optional<QList<double>> ParcelasNoNovoTotal(const QList<double>& abertas, double pagas, double total);

@@ -203,4 +203,37 @@ TEST(NotasMovimento, CadaTipoComSuasTabelasTituloEChave) {
   EXPECT_EQ(TabelasDaNota("Orçamento Cancelado", false).Movimento, "venda");
 }
 
+// An edited document's open instalments follow its new total: 380,00 in two
+// of 190,00 become 420,00 in two of 210,00; what was paid stays; an odd
+// centavo goes to the last; nothing open, or nothing left to pay, refuses.
+TEST(ItensMovimento, ParcelasNoNovoTotal) {
+  const struct {
+    QList<double> abertas;
+    double pagas, total;
+    std::optional<QList<double>> esperado;
+  } casos[] = {
+      {{190, 190}, 0, 420, QList<double>{210, 210}},
+      {{190, 190}, 0, 380, QList<double>{190, 190}},
+      {{100, 100, 100}, 0, 200, QList<double>{66.66, 66.66, 66.68}},
+      {{100, 300}, 50, 450, QList<double>{100, 300}},
+      {{100, 300}, 50, 250, QList<double>{50, 150}},
+      {{}, 380, 420, std::nullopt},
+      {{190}, 380, 380, std::nullopt},
+      {{0.01, 190}, 0, 100, std::nullopt},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.total);
+    const auto r = ParcelasNoNovoTotal(c.abertas, c.pagas, c.total);
+    ASSERT_EQ(r.has_value(), c.esperado.has_value());
+    if (!r) continue;
+    ASSERT_EQ(r->size(), c.esperado->size());
+    double soma = 0;
+    for (int i = 0; i < r->size(); ++i) {
+      EXPECT_NEAR(r->at(i), c.esperado->at(i), 0.001) << i;
+      soma += r->at(i);
+    }
+    EXPECT_NEAR(soma + c.pagas, c.total, 0.001);
+  }
+}
+
 }  // namespace
