@@ -71,6 +71,7 @@ void RegistrarModuloCrm(const DefinirEntradaCrm& definir) {
   const auto restaurarPainel = [](const QStringList&) {
     if (!FormProceda) return false;
     TQuorellUsuario* painel = PainelMensageiro();
+    painel->AceitarTeclas();
     painel->showNormal();
     painel->raise();
     painel->activateWindow();

@@ -247,6 +247,34 @@ TEST_F(Mensageiro, PainelPedidoTomaOTeclado) {
   EXPECT_EQ(V("select concat_ws('|',usuarioorigem,usuariodestino,assunto) from conversa"), "ANA|Bia|Pelo teclado");
 }
 
+// Beside the window in use, never over it nor with its keys: the panel is
+// not kept above every window (the one the user works in is raised over
+// it), and a request to activate it, as the window manager's when the
+// window that had the keys closes, leaves them where they are; asked for
+// from the menus it takes them (above), and once it lost them it takes
+// none again.
+TEST_F(Mensageiro, PainelNuncaSobreAJanelaEmUsoNemComAsTeclas) {
+  TQuorellUsuario* painel = Painel("ANA");
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(painel->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  QWidget menu;
+  menu.setObjectName(QStringLiteral("menu"));
+  menu.setGeometry(10, 10, 300, 200);
+  Ativar(&menu);
+  ASSERT_TRUE(painel->isVisible());
+  painel->activateWindow();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &menu);
+  painel->AceitarTeclas();
+  painel->activateWindow();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), painel);
+  Ativar(&menu);
+  painel->activateWindow();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &menu);
+}
+
 // The panel stays where the program put it: a drag or a resize by the
 // window manager is undone.
 TEST_F(Mensageiro, PainelNaoSeMoveNemMudaDeTamanho) {

@@ -100,11 +100,17 @@ QDateTime AgoraDoHub() {
 // ---------------------------------------------------------------------------
 // The user panel
 
-TQuorellUsuario::TQuorellUsuario(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+// Not on top of everything: above the main window it stands beside, below
+// any window over that one the user works in (a maximised list, a page at
+// 1024x768), which the window manager raises over it when it takes the keys.
+TQuorellUsuario::TQuorellUsuario(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("TQuorellUsuario"));
   setWindowTitle(QStringLiteral("Quorel"));
-  // A side panel: showing it leaves the keys where the user is typing.
+  // A side panel: showing it leaves the keys where the user is typing, and
+  // it never takes them (the window manager hands them on past it when the
+  // window that had them closes).
   setAttribute(Qt::WA_ShowWithoutActivating);
+  setWindowFlag(Qt::WindowDoesNotAcceptFocus);
   QuorellUsuario = this;
   TFormProceda::TipoVideo(this);
   QuorelThread = hub().OpcaoAtiva(QStringLiteral("quorelthread"));
@@ -198,6 +204,12 @@ void TQuorellUsuario::FormShow() {
                : int(RotinasNumero::TextoParaInteiro(hub().Altura.Text));
   m_lugar = lugarNaTela();
   if (m_lugar.isValid()) setGeometry(m_lugar);
+  // Kept over the main window, as its own.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits("TMenuPrincipal") && w->windowHandle() && windowHandle()) {
+      windowHandle()->setTransientParent(w->windowHandle());
+      break;
+    }
   // The window manager's frame comes a moment after the panel shows, with
   // no event of the panel's own (later on a busy machine): its place is
   // looked at again until the frame has come, for ten seconds at most.
@@ -276,8 +288,20 @@ bool TQuorellUsuario::eventFilter(QObject* o, QEvent* e) {
   return QWidget::eventFilter(o, e);
 }
 
+void TQuorellUsuario::AceitarTeclas() {
+  m_pedido = true;
+  winId();
+  if (QWindow* w = windowHandle()) w->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+}
+
 void TQuorellUsuario::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
+  // Asked for, it had the keys until they went elsewhere: from then on it
+  // takes none again.
+  if (e->type() == QEvent::ActivationChange && !isActiveWindow() && m_pedido) {
+    m_pedido = false;
+    if (QWindow* w = windowHandle()) w->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+  }
   // Activating the panel revives a cycle a failed pass stopped.
   if (e->type() == QEvent::ActivationChange && isActiveWindow() && !m_emCurso && !TempoMensagem.isActive())
     TempoMensagem.start();

@@ -14,7 +14,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QPointer>
 #include <QString>
 #include <QThread>
 #include <QTimer>
@@ -70,6 +69,9 @@ public:
   // The thread that last rebuilt the list (always the GUI thread).
   QThread* ThreadDaArvore = nullptr;
   static int Icone(const QTreeWidgetItem* no);
+  // Asked for (the menus' "Quorell"): it may take the keys, until it loses
+  // them.
+  void AceitarTeclas();
 
 protected:
   void showEvent(QShowEvent* e) override;
@@ -82,6 +84,8 @@ protected:
 private:
   // Where the program put the panel: the user can neither move nor size it.
   QRect m_lugar;
+  // Asked for: it may have the keys (until it loses them).
+  bool m_pedido = false;
   int m_topo = 0, m_largura = 0;
   // Where the panel stands: at the screen's right edge, frame included.
   QRect lugarNaTela() const;
