@@ -1,6 +1,8 @@
 #include "shared/teclas_adiante.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -9,8 +11,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -24,6 +28,61 @@ namespace {
 
 // The longest a key waits for a list or a window to have the keys.
 constexpr qint64 kEsperaMaxima = 1500;
+
+// Keys the window system addressed to a field's window while a window the
+// field did not ask for was opening over it (typed before that window had
+// the keys). Qt drops a key that reaches a window a modal one blocks: they
+// are taken before it reads them, kept as they came, and sent again to the
+// field's window once it has the keys back.
+struct TGuardaNativa {
+  QPointer<QWidget> Campo;
+  bool Recolhendo = false;
+  QElapsedTimer Desde;
+  std::vector<xcb_key_press_event_t> Guardadas;
+};
+TGuardaNativa& GuardaNativa() {
+  static TGuardaNativa g;
+  return g;
+}
+
+// A key event of the window system kept for the field: the field's window
+// blocked by a modal window that has not taken the keys yet.
+bool GuardarParaOCampo(const xcb_key_press_event_t* tecla) {
+  TGuardaNativa& g = GuardaNativa();
+  if (!g.Recolhendo) return false;
+  QWidget* janela = g.Campo ? g.Campo->window() : nullptr;
+  if (!janela || g.Desde.elapsed() > kEsperaMaxima || !janela->windowHandle() ||
+      tecla->event != static_cast<xcb_window_t>(janela->winId())) {
+    // Another window has the keys (or the wait is over): typed for it.
+    g.Recolhendo = false;
+    return false;
+  }
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || modal == janela) return false;  // not blocked: it reaches the field's window
+  g.Guardadas.push_back(*tecla);
+  return true;
+}
+
+// The kept keys sent again to the field's window, now with the keys; the
+// time of the last one sent (0 when none was).
+xcb_timestamp_t ReenviarAoCampo() {
+  TGuardaNativa& g = GuardaNativa();
+  std::vector<xcb_key_press_event_t> guardadas = std::exchange(g.Guardadas, {});
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* conexao = x11 ? x11->connection() : nullptr;
+  if (guardadas.empty() || !conexao || !g.Campo) return 0;
+  const auto janela = static_cast<xcb_window_t>(g.Campo->window()->winId());
+  xcb_timestamp_t ultimo = 0;
+  for (xcb_key_press_event_t e : guardadas) {
+    e.response_type &= 0x7f;
+    e.event = janela;
+    e.child = XCB_NONE;
+    xcb_send_event(conexao, false, janela, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    ultimo = std::max(ultimo, e.time);
+  }
+  xcb_flush(conexao);
+  return ultimo;
+}
 
 struct TTecla {
   QEvent::Type Tipo;
@@ -44,9 +103,30 @@ public:
   explicit TTeclasAdiante(QObject* dono) : QObject(dono) {
     m_relogio.setSingleShot(true);
     connect(&m_relogio, &QTimer::timeout, this, [this] { Passo(); });
+    // The field's window back with the keys: its keys go on.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+      if (!DoCampo.empty() || !GuardaNativa().Guardadas.empty()) Agendar();
+    });
   }
 
   std::deque<TTecla> Fila;
+  // Keys typed for a field before a window it did not ask for had the
+  // keys: they wait for the field's window.
+  std::deque<TTecla> DoCampo;
+
+  // Keys were kept for the field by the window system's filter: the passes
+  // look for its window to have the keys back.
+  void Vigiar() {
+    Instalar();
+    Agendar();
+  }
+
+  void GuardarParaOCampo(QWidget* campo) {
+    m_campoGuardado = campo;
+    m_guardando = true;
+    m_desdeGuardado.restart();
+    Instalar();
+  }
 
   void Esperar(QWidget* esperada, QWidget* antes, bool aCaminho, QWidget* campo) {
     m_esperada = esperada;
@@ -86,6 +166,23 @@ public:
     if (m_entregando && m_entregando->Codigo == k->key() &&
         (tipo == QEvent::ShortcutOverride ? QEvent::KeyPress : tipo) == m_entregando->Tipo)
       return false;
+    // The keys sent again to the field go on to it; a key typed later waits
+    // behind them.
+    if (m_reenviadas > 0 && k->timestamp() <= m_tempoReenvio) {
+      if (tipo != QEvent::ShortcutOverride) --m_reenviadas;
+      if (m_reenviadas == 0) Agendar();
+      return false;
+    }
+    if (GuardandoParaOCampo(static_cast<QWidget*>(objeto))) {
+      if (tipo == QEvent::ShortcutOverride) {
+        evento->accept();
+        return true;
+      }
+      DoCampo.push_back({tipo, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), static_cast<ushort>(k->count()),
+                         m_campoGuardado});
+      Agendar();
+      return true;
+    }
     if (Fila.empty() && !Esperando()) return false;
     // The key itself comes next and is held: no shortcut takes it now.
     if (tipo == QEvent::ShortcutOverride) {
@@ -103,7 +200,23 @@ public:
   // focus-in, opens before the next key).
   void Passo() {
     m_agendado = false;
+    DevolverAoCampo();
     while (!Fila.empty()) {
+      // The mark after the keys kept for a field: those the window system
+      // kept come back first.
+      if (Fila.front().Tipo == QEvent::None) {
+        if (!m_reenvioFeito) {
+          m_reenvioFeito = true;
+          m_tempoReenvio = ReenviarAoCampo();
+          m_reenviadas = m_tempoReenvio ? m_pendentesNativas : 0;
+          m_desdeReenvio.restart();
+        }
+        if (m_reenviadas > 0 && m_desdeReenvio.elapsed() <= kEsperaMaxima) return Aguardar();
+        m_reenviadas = 0;
+        m_reenvioFeito = false;
+        Fila.pop_front();
+        continue;
+      }
       QWidget* janela = JanelaDaVez();
       if (!janela) return Aguardar();
       const QPointer<QWidget> focoAntes = QApplication::focusWidget();
@@ -115,10 +228,63 @@ public:
         break;
       }
     }
-    if (Fila.empty() && !Esperando()) Desinstalar();
+    if (Fila.empty() && DoCampo.empty() && GuardaNativa().Guardadas.empty() && !m_guardando && !Esperando())
+      Desinstalar();
   }
 
 private:
+  QPointer<QWidget> m_campoGuardado;
+  bool m_guardando = false;
+  QElapsedTimer m_desdeGuardado;
+  // The keys the window system kept for the field, sent again: how many are
+  // still to come back, the time of the last, and since when.
+  int m_pendentesNativas = 0, m_reenviadas = 0;
+  bool m_reenvioFeito = false;
+  ulong m_tempoReenvio = 0;
+  QElapsedTimer m_desdeReenvio;
+
+  // Keys are still being kept for the field: its window has the keys (the
+  // window on its way has not taken them yet) and the wait has not run out.
+  // A key that reached another window ends it: that window has the keys.
+  bool GuardandoParaOCampo(QWidget* alvo) {
+    if (!m_guardando) return false;
+    QWidget* janelaDoCampo = m_campoGuardado ? m_campoGuardado->window() : nullptr;
+    if (!janelaDoCampo || (alvo && alvo->window() != janelaDoCampo) ||
+        m_desdeGuardado.elapsed() > kEsperaMaxima) {
+      m_guardando = false;
+      return false;
+    }
+    return true;
+  }
+
+  // The keys kept for the field go before the keys held, once the field's
+  // window has the keys with nothing over it (the window it did not ask for
+  // closed, or never came). A field gone takes none.
+  void DevolverAoCampo() {
+    if (DoCampo.empty() && GuardaNativa().Guardadas.empty()) return;
+    if (!m_campoGuardado) {
+      DoCampo.clear();
+      GuardaNativa().Guardadas.clear();
+      return;
+    }
+    QWidget* janela = m_campoGuardado->window();
+    if (m_guardando || GuardaNativa().Recolhendo) {
+      // No other window took the keys yet: they wait, at most the wait.
+      if (m_desdeGuardado.elapsed() <= kEsperaMaxima) return Aguardar();
+      m_guardando = false;
+      GuardaNativa().Recolhendo = false;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (QApplication::activeWindow() != janela || (modal && modal != janela) || !janela->isVisible()) return;
+    // Then those the window system kept (the mark sends them again).
+    m_pendentesNativas = int(GuardaNativa().Guardadas.size());
+    if (m_pendentesNativas > 0) DoCampo.push_back({QEvent::None, 0, Qt::NoModifier, QString(), false, 0, m_campoGuardado});
+    Fila.insert(Fila.begin(), std::make_move_iterator(DoCampo.begin()), std::make_move_iterator(DoCampo.end()));
+    DoCampo.clear();
+    // The window the keys went back to is no longer awaited.
+    if (m_esperada == janela) m_esperada = nullptr;
+  }
+
   QPointer<QWidget> m_esperada, m_campo, m_antes;
   bool m_aCaminho = false;
   QElapsedTimer m_desde;
@@ -205,6 +371,8 @@ private:
 // that had them and is still shown, and are readdressed to it before Qt
 // reads them (their order is kept: the window system hands them over in
 // order, and the keys held ahead wait as any others).
+TTeclasAdiante* Adiante();
+
 class TTeclasDeJanelaFechada : public QAbstractNativeEventFilter {
 public:
   // The windows that had the keys, the latest last.
@@ -221,6 +389,10 @@ public:
     const auto t = evento->response_type & 0x7f;
     if (t != XCB_KEY_PRESS && t != XCB_KEY_RELEASE) return false;
     auto* tecla = reinterpret_cast<xcb_key_press_event_t*>(evento);
+    if (GuardarParaOCampo(tecla)) {
+      if (TTeclasAdiante* a = Adiante()) a->Vigiar();
+      return true;
+    }
     QWindow* origem = nullptr;
     for (QWindow* w : QGuiApplication::allWindows())
       if (w->handle() && w->winId() == tecla->event) {
@@ -295,9 +467,20 @@ void TeclasDeJanelasFechadas() {
   filtro->TeveAsTeclas(QGuiApplication::focusWindow());
 }
 
+void TeclasDoCampoAteAVolta(QWidget* campo) {
+  TTeclasAdiante* a = Adiante();
+  if (!a || !campo) return;
+  a->GuardarParaOCampo(campo);
+  TGuardaNativa& g = GuardaNativa();
+  g.Campo = campo;
+  g.Recolhendo = QGuiApplication::platformName() == QLatin1String("xcb");
+  g.Guardadas.clear();
+  g.Desde.restart();
+}
+
 int TeclasAdianteRetidas() {
   TTeclasAdiante* a = Adiante();
-  return a ? int(a->Fila.size()) : 0;
+  return a ? int(a->Fila.size() + a->DoCampo.size() + GuardaNativa().Guardadas.size()) : 0;
 }
 
 void SelecionarAoAssentar(QLineEdit* campo) {

@@ -36,6 +36,14 @@ void TeclasAntesDeFechar(QWidget* janela, QWidget* volta);
 // closed (typed before it went, read after) go to the window that has the
 // keys now instead of nowhere. Called once at start-up; X11 only.
 void TeclasDeJanelasFechadas();
+// A window is about to open over `campo`'s that the user did not ask for (a
+// key typed in `campo` brought it, as the register's first key of a sale
+// brings the sellers' search): the keys typed from now until that window
+// has the keys were typed for `campo`. They are held, never handed to that
+// window, and reach `campo` in the order typed once its window has the
+// keys again (before the keys typed after, which wait behind them). When
+// no window comes within the wait, they go to `campo` at once.
+void TeclasDoCampoAteAVolta(QWidget* campo);
 // Keys held now (none once they have all been handed on).
 int TeclasAdianteRetidas();
 

@@ -30,6 +30,7 @@
 #include "shared/entrada_recusada.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/teclas_adiante.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 #include "pos/telas/caixa_capturar.h"
@@ -298,8 +299,12 @@ void TBalcao::DEntradaKeyPress(QObject* remetente, QChar& tecla) {
   precoItem = 0;
   // 5. A sale always has a customer and a seller; when none was chosen the
   // cashier is told where to set them.
+  // The keys typed on after this one, before the window it brings has the
+  // keys, were typed for the entry: they come back to it once the sale has
+  // its customer and seller.
   if (NomeCliente->text().trimmed().isEmpty()) {
     tecla = QChar();
+    TeclasDoCampoAteAVolta(DEntrada);
     GanchosDosItens().VerCliente(this);
     if (NomeCliente->text().trimmed().isEmpty())
       MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", escolha o cliente desta venda (F3) ou defina o Cliente "
@@ -310,6 +315,7 @@ void TBalcao::DEntradaKeyPress(QObject* remetente, QChar& tecla) {
   }
   if (NomeVendedor->text().trimmed().isEmpty()) {
     tecla = QChar();
+    TeclasDoCampoAteAVolta(DEntrada);
     GanchosDosItens().Vendedor(this);
     if (NomeVendedor->text().trimmed().isEmpty())
       MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", escolha o vendedor desta venda (F8) ou defina o "
