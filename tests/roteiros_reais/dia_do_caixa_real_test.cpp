@@ -367,8 +367,14 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "Função não suportada pelo modelo de ECF utilizado"
   Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(EsperarNaFita(QStringLiteral("REDUCAO Z"), 60000, fitaAntesDoX));
-  EXPECT_TRUE(EsperarNaFita(QStringLiteral("VENDA BRUTA DIARIA: 110,00"), 20000, fitaAntesDoX));
-  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(sum(vendabruta),2) from sint60a"), QStringLiteral("110.00"), 60000));
+  // The day's gross sale: the 110,00 sold and the 10,00 of the coupon the
+  // crash left open, cancelled at the next start; the cancellations and the
+  // rate add up to it, and the grand total holds the coupons closed.
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("VENDA BRUTA DIARIA: 120,00"), 20000, fitaAntesDoX));
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("GT: 110,00"), 20000, fitaAntesDoX));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(sum(vendabruta),2),format(sum(impcancelamento),2),"
+                                          "format(sum(vendabruta-impcancelamento-coalesce(impdesconto,0)),2)) from sint60a"),
+                           QStringLiteral("120.00|10.00|110.00"), 60000));
   // After the Z the day's movement by ECF is written, signed and told
   // ("Sucesso", Enter): the file of the model's code, the printer's serial
   // and the day, with the Z and the day's five coupons.
