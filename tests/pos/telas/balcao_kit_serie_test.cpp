@@ -288,7 +288,7 @@ TEST_F(KitSerieTeste, TrocaAbreComVendaEmCentavos) {
         "values ('00001','PRODUTO A',1,7.5,7.5,'C','N')");
   b->BtTrocaClick();
   EXPECT_FALSE(Roteiro.Mostrou("faça a saída do produto primeiro")) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(chamadas, (QStringList{"TCxTrocarProduto.executar(CONSUMIDOR,JOAO)"}));
+  EXPECT_EQ(chamadas, (QStringList{"TCxTrocarProduto.executar(CONSUMIDOR,JOAO,0)"}));
   // A cancelled line is no sale.
   Local("update itbalcao set imprimiu='E'");
   b->BtTrocaClick();
