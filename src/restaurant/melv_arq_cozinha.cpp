@@ -23,6 +23,7 @@ struct TMelvoraDb::TLinhaGrupo {
   qint64 Recno = 0;  // 0: nothing to mark (fast food)
   QString Codigo, Descricao, Vendedor, Impressora, Papel, Nota;
   double Qtde = 0;
+  bool Sabor = false;  // a pizza's flavour: its share printed as a fraction
 };
 
 namespace {
@@ -86,7 +87,7 @@ void TMelvoraDb::CriaGrupoImpressaoSalao(const QString& tipo, const QString& mes
     if (!i.Vendedor.trimmed().isEmpty()) garcom = i.Vendedor;
     if (fast) coletados.push_back(i.Recno);
     linhas.push_back({fast ? 0 : i.Recno, i.Codigo, i.Descricao, garcom, impressora, i.Papel,
-                      RegrasSalao::NotaCozinha(i.Detalhada), i.Qtde});
+                      RegrasSalao::NotaCozinha(i.Detalhada), i.Qtde, i.Sabor});
   }
   if (fast) {
     try {
@@ -144,7 +145,9 @@ void TMelvoraDb::ImpGrupoNovo(const QString& mesa, const QString& numero, bool r
       s.Corte = opcoes.FastFoodPapel == QLatin1String("EPSON TM-T81");
       std::vector<qint64> marcar;
       for (size_t i = 0; i < fim; ++i) {
-        s.Itens.push_back({QuantidadeGrupoSalao(linhas[i].Qtde, opcoes.FracaoPizza), linhas[i].Descricao,
+        // Only a flavour's share is a fraction: 0,500 kg of a weighed dish
+        // is its weight.
+        s.Itens.push_back({QuantidadeGrupoSalao(linhas[i].Qtde, opcoes.FracaoPizza && linhas[i].Sabor), linhas[i].Descricao,
                            linhas[i].Nota});
         if (linhas[i].Recno > 0) marcar.push_back(linhas[i].Recno);
       }
@@ -203,7 +206,7 @@ bool TMelvoraDb::ImprimirProdutoTerminal(const QString& mesa, const QString& /*g
     if (impressora.isEmpty()) continue;
     if (!i.Vendedor.trimmed().isEmpty()) garcom = i.Vendedor;
     linhas.push_back({i.Recno, i.Codigo, i.Descricao, garcom, impressora, i.Papel, RegrasSalao::NotaCozinha(i.Detalhada),
-                      i.Qtde});
+                      i.Qtde, i.Sabor});
   }
   return ImpGrupoTerminal(mesa, aberta.NumeroVenda, aberta.Setor, linhas);
 }

@@ -72,7 +72,11 @@ TEST_F(CozinhaImpressao, SalaoUmSlipPorImpressora) {
   Cozinha("20", "PIZZA GRANDE", "COZINHA");
   Cozinha("21", "CALABRESA", "COZINHA");
   Cozinha("22", "MUSSARELA", "COZINHA");
-  for (const char* c : {"10", "11", "12", "TXSERVICO", "COUVERT", "14", "20", "21", "22"}) ASSERT_TRUE(Pedir("005", c));
+  Cozinha("23", "SALADA POR KG", "COZINHA");
+  for (const char* c : {"10", "11", "12", "TXSERVICO", "COUVERT", "14", "20", "21", "22", "23"})
+    ASSERT_TRUE(Pedir("005", c));
+  // Half a kilo of a weighed dish is its weight, not a pizza's half.
+  Rede("update vendadet set qtde=0.5 where codigo='23'");
   Rede("update vendadet set tipo='R' where codigo='14'");
   const QString mestre = V("select recno from vendadet where codigo='20'");
   Rede("update vendadet set lote='Master' where codigo='20'");
@@ -93,7 +97,8 @@ TEST_F(CozinhaImpressao, SalaoUmSlipPorImpressora) {
   const SlipCozinhaLido& cozinha = lidos.Slips[1];
   QStringList itens;
   for (const ItemSlipLido& i : cozinha.Itens) itens << i.Qtde + "|" + i.Descricao + "|" + i.Nota;
-  EXPECT_EQ(itens, (QStringList{"1   |PRATO FEITO|BEM PASSADO", "1/2|CALABRESA|", "1/2|MUSSARELA|"}));
+  EXPECT_EQ(itens,
+            (QStringList{"1   |PRATO FEITO|BEM PASSADO", "1/2|CALABRESA|", "1/2|MUSSARELA|", "0,5 |SALADA POR KG|"}));
   EXPECT_EQ(cozinha.Mesa, "005");
   EXPECT_EQ(cozinha.Garcom, "JOAO");
   EXPECT_EQ(cozinha.Pedido, n);

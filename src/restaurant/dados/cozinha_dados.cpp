@@ -5,6 +5,7 @@
 #include "platform/banco.h"
 #include "restaurant/regras/salao_regras.h"
 #include "shared/escrita_rede.h"
+#include "shared/rotinas_numero.h"
 
 namespace DadosCozinha {
 
@@ -34,6 +35,7 @@ TItemPendente itemPendente(const TConsulta& q) {
   i.Impressora = textoCozinha(q, "impressoramelvora").trimmed();
   i.ImpressoraRede = textoCozinha(q, "impressoramelvorarede").trimmed();
   i.Papel = textoCozinha(q, "impressoramelvorapapel").trimmed();
+  i.Sabor = RotinasNumero::TextoParaInteiro(textoCozinha(q, "lote")) > 0;
   return i;
 }
 
@@ -42,7 +44,7 @@ TItemPendente itemPendente(const TConsulta& q) {
 std::vector<TItemPendente> ItensPendentes(TConexao& rede, const QString& numero, const QString& empresa) {
   TConsulta q(&rede);
   q.SetSQL(QStringLiteral(
-      "select d.recno,d.codigo,d.empresa,d.descricao,d.detalhada,d.vendedor,d.qtde,e.impressoramelvora,"
+      "select d.recno,d.codigo,d.empresa,d.descricao,d.detalhada,d.vendedor,d.qtde,d.lote,e.impressoramelvora,"
       "e.impressoramelvorarede,e.impressoramelvorapapel from vendadet d left join estoque e on e.codigo=d.codigo "
       "and coalesce(e.empresa,'')=coalesce(d.empresa,'') where d.numero=:n and coalesce(d.empresa,'')=:e "
       "and (d.lote<>'Master' or d.lote is null) and (d.tipo<>'R' or d.tipo is null) "
@@ -58,7 +60,7 @@ std::vector<TItemPendente> ItensPendentes(TConexao& rede, const QString& numero,
 
 std::vector<TItemPendente> ItensFastFood(TConexao& local, TConexao& rede) {
   TConsulta q(&local);
-  q.SetSQL(QStringLiteral("select recno,codigo,empresa,descricao,detalhada,vendedor,qtde,'' as impressoramelvora,"
+  q.SetSQL(QStringLiteral("select recno,codigo,empresa,descricao,detalhada,vendedor,qtde,'' as lote,'' as impressoramelvora,"
                           "'' as impressoramelvorarede,'' as impressoramelvorapapel from itbalcao "
                           "where imprimiu<>'E' or imprimiu is null order by recno"));
   q.Open();
@@ -72,7 +74,7 @@ std::vector<TItemPendente> ItensFastFood(TConexao& local, TConexao& rede) {
   if (itens.empty()) return itens;
   TConsulta p(&rede);
   p.SetSQL(QStringLiteral("select recno,codigo,coalesce(empresa,'') as empresa,descricao,detalhada,'' as vendedor,"
-                          "0 as qtde,impressoramelvora,impressoramelvorarede,impressoramelvorapapel from estoque "
+                          "0 as qtde,'' as lote,impressoramelvora,impressoramelvorarede,impressoramelvorapapel from estoque "
                           "where codigo in (") +
            codigos.join(QLatin1Char(',')) + QLatin1Char(')'));
   p.Open();
@@ -93,7 +95,7 @@ std::vector<TItemPendente> ItensFastFood(TConexao& local, TConexao& rede) {
 
 std::optional<TItemPendente> ProdutoCozinha(TConexao& rede, const QString& codigo, const QString& empresa) {
   TConsulta q(&rede);
-  q.SetSQL(QStringLiteral("select recno,codigo,empresa,descricao,detalhada,'' as vendedor,0 as qtde,impressoramelvora,"
+  q.SetSQL(QStringLiteral("select recno,codigo,empresa,descricao,detalhada,'' as vendedor,0 as qtde,'' as lote,impressoramelvora,"
                           "impressoramelvorarede,impressoramelvorapapel from estoque where codigo=:c and "
                           "coalesce(empresa,'')=:e limit 0,1"));
   q.ParamByName(QStringLiteral("c")) = codigo;

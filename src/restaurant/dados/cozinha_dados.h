@@ -22,6 +22,9 @@ struct TItemPendente {
   QString Codigo, Empresa, Descricao, Detalhada, Vendedor;
   double Qtde = 0;
   QString Impressora, ImpressoraRede, Papel;
+  // A pizza's flavour (its `lote` the priced head row's record): its
+  // quantity is its share of the pizza.
+  bool Sabor = false;
 };
 
 // A row of the kitchen display.
