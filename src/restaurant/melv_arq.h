@@ -343,11 +343,11 @@ private:
   bool m_itemNovo = false;
   void instalarRegras();
   void pedirImpressao(const QString& nome, const QStringList& argumentos);
-  // The kitchen slips of a removed item (option `ImprimeCancelamento`):
-  // printed at once (`agora`), false when the kitchen's could not be printed
-  // on the printer set for it and the removal is to stop; or, inside a whole
-  // sale's removal, once that write committed.
-  bool slipsCancelamento(qint64 recno, const QString& codigo, const QString& descricao, bool agora);
+  // The kitchen slips of a removed item (option `ImprimeCancelamento`) of
+  // `qtde`: printed at once (`agora`), false when the kitchen's could not be
+  // printed on the printer set for it and the removal is to stop; or, inside
+  // a whole sale's removal, once that write committed.
+  bool slipsCancelamento(qint64 recno, const QString& codigo, const QString& descricao, double qtde, bool agora);
   // The kitchen's cancellation slip (false: stop).
   bool cancelamentoCozinha(const QString& mesa, const QString& codigo, const QString& qtde);
   // slipsCancelamento at once for the item `r` is on, before its removal's

@@ -24,7 +24,8 @@ bool TMelvoraDb::cancelamentoCozinha(const QString& mesa, const QString& codigo,
   return true;
 }
 
-bool TMelvoraDb::slipsCancelamento(qint64 recno, const QString& codigo, const QString& descricao, bool agora) {
+bool TMelvoraDb::slipsCancelamento(qint64 recno, const QString& codigo, const QString& descricao, double qtde,
+                                   bool agora) {
   if (!m_form->Opcoes().ImprimeCancelamento || RegrasMelvora::ItemSemDevolucao(codigo, descricao)) return true;
   const QString mesa = m_form->MesaFocada() + QStringLiteral(" - ") + m_form->NumeroVendaAtual();
   const QString mesaFocada = m_form->MesaFocada();
@@ -33,7 +34,9 @@ bool TMelvoraDb::slipsCancelamento(qint64 recno, const QString& codigo, const QS
       Impressoes.ImprimeCancelamento(mesa, recno, codigo, QStringLiteral("0"));
     else
       pedirImpressao(QStringLiteral("ImprimeCancelamento"), {mesa, QString::number(recno), codigo, QStringLiteral("0")});
-    return cancelamentoCozinha(mesaFocada, codigo, QStringLiteral("0"));
+    // The kitchen's slip tells the whole row's quantity, the manager's "0"
+    // (the whole item).
+    return cancelamentoCozinha(mesaFocada, codigo, RotinasNumero::TextoGeral(qtde));
   };
   if (agora) return imprimir();
   aposGravar([imprimir] { imprimir(); });
@@ -74,7 +77,7 @@ bool TMelvoraDb::VendaDetBeforeDelete() {
   // The slips of a removal of its own were printed before its write.
   if (m_slipsImpressos != recno)
     slipsCancelamento(recno, VendaDet.Texto(QStringLiteral("codigo")), VendaDet.Texto(QStringLiteral("descricao")),
-                      false);
+                      VendaDet.Numero(QStringLiteral("qtde")), false);
   removerItem(VendaDet, VendaDet.Texto(QStringLiteral("numero")));
   return true;
 }
@@ -125,7 +128,8 @@ bool TMelvoraDb::slipsAntesDaExclusao(TRegistroEditavel& r) {
   // printer is set but missing stops the removal, nothing taken off. An
   // item removed before has none.
   if (r.Texto(QStringLiteral("tipo")) == QLatin1String("R")) return true;
-  if (!slipsCancelamento(r.Recno(), r.Texto(QStringLiteral("codigo")), r.Texto(QStringLiteral("descricao")), true))
+  if (!slipsCancelamento(r.Recno(), r.Texto(QStringLiteral("codigo")), r.Texto(QStringLiteral("descricao")),
+                         r.Numero(QStringLiteral("qtde")), true))
     return false;
   m_slipsImpressos = r.Recno();
   return true;
@@ -164,7 +168,7 @@ bool TMelvoraDb::DetFastBeforeDelete() {
   g_itemFastRemovido = {DetFast.Texto(QStringLiteral("numero")), DetFast.Texto(QStringLiteral("empresa"))};
   if (m_slipsImpressos != recno)
     slipsCancelamento(recno, DetFast.Texto(QStringLiteral("codigo")), DetFast.Texto(QStringLiteral("descricao")),
-                      false);
+                      DetFast.Numero(QStringLiteral("qtde")), false);
   removerItem(DetFast, DetFast.Texto(QStringLiteral("numero")));
   if (m_p.VersaoEspecial.Text != QLatin1String("PAF")) return true;
   // The fiscal edition keeps the item, removed.

@@ -285,7 +285,7 @@ bool TMelvoraDb::ImpGrupoTerminal(const QString& mesa, const QString& numero, co
 // ---------------------------------------------------------------------------
 // Cancellation slips
 
-bool TMelvoraDb::CancelarProdutoCozinhaTerminal(const QString& mesa, const QString& codigo, const QString& /*qtde*/) {
+bool TMelvoraDb::CancelarProdutoCozinhaTerminal(const QString& mesa, const QString& codigo, const QString& qtde) {
   using namespace RegrasCozinha;
   std::optional<TItemPendente> produto;
   try {
@@ -312,7 +312,7 @@ bool TMelvoraDb::CancelarProdutoCozinhaTerminal(const QString& mesa, const QStri
   if (!layout) return true;
   const IFormRestaurante::TOpcoes opcoes = m_form->Opcoes();
   const QStringList texto =
-      LinhasCancelamentoItem(*layout, opcoes.LinhasTopo, opcoes.LinhasRodape, mesa, produto->Descricao);
+      LinhasCancelamentoItem(*layout, opcoes.LinhasTopo, opcoes.LinhasRodape, mesa, produto->Descricao, qtde);
   bool impresso = false;
   switch (*layout) {
     case TLayoutCancelamento::Generica:

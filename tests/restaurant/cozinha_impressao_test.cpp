@@ -229,6 +229,8 @@ TEST_F(CozinhaImpressao, ItemCanceladoAvisaACozinhaOuParaSemImpressora) {
   EXPECT_TRUE(slip.contains("\x0e  Cancelamento Item \n\r")) << slip.toStdString();
   EXPECT_TRUE(slip.contains("\x0eMesa:005\n\r"));
   EXPECT_TRUE(slip.contains("\x0eProduto:PRATO FEITO\n\r"));
+  // How much of it the kitchen stops making.
+  EXPECT_TRUE(slip.contains("\x0eQtde:1\n\r")) << slip.toStdString();
   EXPECT_EQ(N("select qtde from vendadet where codigo='10'"), 1);
   // An item never sent: no slip.
   Apagar("pedidos.prn");
@@ -308,7 +310,7 @@ TEST_F(CozinhaImpressao, Cancelamentos) {
   EXPECT_TRUE(Melvora->CancelarProdutoCozinhaTerminal("005", "40", "1"));
   EXPECT_EQ(Arquivo("laser.prn"), QByteArray(" \n\r \n\r\x14" + QByteArray(48, '-') +
                                              "\n\r\x0e  Cancelamento Item \n\r\x14" + QByteArray(47, '-') +
-                                             "\n\r\x0eMesa:005\n\r\x0eProduto:PICANHA NA CHAPA\n\r" +
+                                             "\n\r\x0eMesa:005\n\r\x0eProduto:PICANHA NA CHAPA\n\r\x0eQtde:1\n\r" +
                                              QByteArray(48, '-') + "\n\r \n\r \n\r"));
   // "LX 300": none. The second printer when the first is missing, no warning.
   EXPECT_TRUE(Melvora->CancelarProdutoCozinhaTerminal("005", "41", "1"));

@@ -45,7 +45,8 @@ TEST_F(MelvoraCancelamento, ItemRemovidoDoSalao) {
   ASSERT_EQ(Melvora->ImpressoesPedidas.size(), 2);
   EXPECT_TRUE(Melvora->ImpressoesPedidas[0].startsWith("ImprimeCancelamento|005 - " + n + "|"));
   EXPECT_TRUE(Melvora->ImpressoesPedidas[0].endsWith("|10|0"));
-  EXPECT_EQ(Melvora->ImpressoesPedidas[1], "CancelamentoCozinha|005|10|0");
+  // The kitchen is told the row's quantity, the manager's slip the whole item.
+  EXPECT_EQ(Melvora->ImpressoesPedidas[1], "CancelamentoCozinha|005|10|3");
   const QString log = "lg" + QDate::currentDate().toString("MMyyyy");
   EXPECT_EQ(V("select count(*) from " + log + " where operacao like 'Exclus%tem'"), "1");
   EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 5);

@@ -335,25 +335,26 @@ void produtoCancelado(QStringList& l, const QString& descricao, int largura) {
 }  // namespace
 
 QStringList LinhasCancelamentoItem(TLayoutCancelamento layout, int linhasTopo, int linhasRodape, const QString& mesa,
-                                   const QString& descricao) {
+                                   const QString& descricao, const QString& qtde) {
   QStringList l;
+  const QString quantidade = QStringLiteral("Qtde:") + qtde.trimmed();
   switch (layout) {
     case TLayoutCancelamento::Generica:
       l << LinhasMargem(linhasTopo) << kDc4 + tracos(48) << kSo + QStringLiteral("  Cancelamento Item ")
         << kDc4 + tracos(47) << kSo + QStringLiteral("Mesa:") + mesa << kSo + QStringLiteral("Produto:") + descricao
-        << tracos(48) << LinhasMargem(linhasRodape);
+        << kSo + quantidade << tracos(48) << LinhasMargem(linhasRodape);
       break;
     case TLayoutCancelamento::Procomp:
       l << LinhasMargem(linhasTopo) << tracos(33) << QStringLiteral("      Cancelamento Item ") << tracos(33)
         << QStringLiteral("Mesa:") + mesa;
       produtoCancelado(l, descricao, 25);
-      l << tracos(33) << LinhasMargem(linhasRodape);
+      l << quantidade << tracos(33) << LinhasMargem(linhasRodape);
       break;
     case TLayoutCancelamento::Termica:
       l << linhasGrupo(linhasTopo + 1, QString()) << tracos(31) << QStringLiteral("      Cancelamento Item        ")
         << tracos(31) << QStringLiteral("Mesa:") + mesa;
       produtoCancelado(l, descricao, 22);
-      l << tracos(31) << linhasGrupo(linhasRodape + 1, QString());
+      l << quantidade << tracos(31) << linhasGrupo(linhasRodape + 1, QString());
       break;
   }
   return l;

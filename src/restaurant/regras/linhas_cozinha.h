@@ -107,9 +107,10 @@ bool MesmaImpressoraGrupo(bool procomp, const QString& primeira, const QString& 
 // "Procomp"; the four Bematech thermal names; none for any other paper.
 enum class TLayoutCancelamento { Generica, Procomp, Termica };
 std::optional<TLayoutCancelamento> LayoutCancelamento(const QString& papel);
-// "Cancelamento Item": the table and the product's description.
+// "Cancelamento Item": the table, the product's description and the
+// quantity cancelled ("Qtde:" and the text as typed, "0,5").
 QStringList LinhasCancelamentoItem(TLayoutCancelamento layout, int linhasTopo, int linhasRodape,
-                                   const QString& mesa, const QString& descricao);
+                                   const QString& mesa, const QString& descricao, const QString& qtde);
 
 // What the manager's "CANCELAMENTO DE ITENS" slip shows.
 struct TCancelamentoItens {

@@ -286,9 +286,13 @@ TEST(LinhasCozinha, Cancelamentos) {
                {"Bematech - MP20MI", TLayoutCancelamento::Termica}, {"LX 300", std::nullopt},
                {"EPSON TM-T81", std::nullopt}};
   for (const auto& c : casos) EXPECT_EQ(LayoutCancelamento(QString::fromUtf8(c.Papel)), c.Layout) << c.Papel;
-  EXPECT_EQ(LinhasCancelamentoItem(TLayoutCancelamento::Generica, 0, 0, "007", "PIZZA"),
+  EXPECT_EQ(LinhasCancelamentoItem(TLayoutCancelamento::Generica, 0, 0, "007", "PIZZA", "2"),
             (QStringList{" ", "\x14" + QString(48, '-'), "\x0e  Cancelamento Item ", "\x14" + QString(47, '-'),
-                         "\x0eMesa:007", "\x0eProduto:PIZZA", QString(48, '-'), " "}));
+                         "\x0eMesa:007", "\x0eProduto:PIZZA", "\x0eQtde:2", QString(48, '-'), " "}));
+  // Every layout says how much was cancelled.
+  for (const TLayoutCancelamento layout :
+       {TLayoutCancelamento::Generica, TLayoutCancelamento::Procomp, TLayoutCancelamento::Termica})
+    EXPECT_EQ(LinhasCancelamentoItem(layout, 0, 0, "007", "SALADA POR KG", "0,5").filter("Qtde:0,5").size(), 1);
   // The item line: quantity asked, or the item's own with "0".
   TCancelamentoItens c;
   c.Descricao = "  FILÉ À PARMEGIANA COM FRITAS";
