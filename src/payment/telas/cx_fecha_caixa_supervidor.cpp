@@ -757,6 +757,7 @@ void TCxFechaCaixaSupervidor::DbgApuradoDblClick(int linha, int coluna) {
 }
 
 void TCxFechaCaixaSupervidor::ImprimirClick() {
+  PnImpressao->adjustSize();
   TFormProceda::CentralizaPainel(PnImpressao, SigaImpressao, width(), height(), true);
   PnImpressao->raise();
 }
@@ -791,6 +792,7 @@ void TCxFechaCaixaSupervidor::SigaImpressaoClick() {
 }
 
 void TCxFechaCaixaSupervidor::FiltroClick() {
+  PnFiltro->adjustSize();
   TFormProceda::CentralizaPainel(PnFiltro, FtEmpresa, width(), height(), true);
   PnFiltro->raise();
 }
@@ -946,6 +948,7 @@ void TCxFechaCaixaSupervidor::BtCaixaMaeClick() {
   DataInicio->setText(hoje);
   DataFim->setText(hoje);
   GFechamento->setValue(0);
+  PnFechamento->adjustSize();
   TFormProceda::CentralizaPainel(PnFechamento, DataInicio, width(), height(), true);
   PnFechamento->raise();
 }

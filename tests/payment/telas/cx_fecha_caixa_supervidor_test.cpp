@@ -210,8 +210,11 @@ TEST_F(TelaFechamento, SupervisorDiferencasTravasListasECaixaMae) {
     EXPECT_EQ(t.DbgCuca->item(1, 0)->text() + '=' + t.DbgCuca->item(1, 1)->text(), "DINHEIRO=50,00");
     Tecla(Qt::Key_Escape);
     EXPECT_FALSE(t.PnCuca->isVisible());
-    // The printout of the closing.
+    // The printout of the closing; its panel laid out whole (a floating
+    // panel never shown before had no size of its own: an empty box).
     t.ImprimirClick();
+    EXPECT_GE(t.PnImpressao->height(), t.PnImpressao->sizeHint().height());
+    EXPECT_GE(t.PnImpressao->width(), t.PnImpressao->sizeHint().width());
     t.SigaImpressaoClick();
     ASSERT_GE(Proceda->MemoApoio.size(), 14);
     EXPECT_EQ(Proceda->MemoApoio[4], QString(14, ' ') + "Fechamento de Caixa");
@@ -221,6 +224,7 @@ TEST_F(TelaFechamento, SupervisorDiferencasTravasListasECaixaMae) {
     // The day's consolidation: a line not yet counted keeps the day open.
     t.BtCaixaMaeClick();
     EXPECT_TRUE(t.PnFechamento->isVisible());
+    EXPECT_GE(t.PnFechamento->height(), t.PnFechamento->sizeHint().height());
     t.FechamentoSigaClick();
     ASSERT_TRUE(t.VisaoMae());
     EXPECT_EQ(t.BtCaixaMae->text(), "Voltar Caixa Local");
