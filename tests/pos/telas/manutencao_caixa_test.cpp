@@ -507,6 +507,16 @@ TEST_F(ManutencaoCaixa, UtilitariosMostramPorDireitoEEdicao) {
     TeclaTeste(u.Botao("BtFechamentoOperadora"), Qt::Key_Return);
     EXPECT_EQ(Chamados, QStringList{"TCxFechaCaixaOperador.executar()"});
   }
+  // The cashier of the guide (docs/guia/dia-no-caixa.md): the register's two
+  // rights, the PAF edition, the guide's printer.
+  Direitos({"varnelfiscalvisivelcaixa", "caixaver"});
+  ComImpressoraFiscal(true, QStringLiteral("Bematech - MP4000 TH FI"));
+  {
+    TCaixaGeralUtilitario u;
+    EXPECT_EQ(u.Visiveis(), (QStringList{"BtFuncoesImpressoraFiscal", "BtFtp", "BtSair", "BtCalcular", "BtFitaDetalhe",
+                                         "BtSintegra60", "BtFechamentoOperadora", "BtTabelaImpressora",
+                                         "BtCartaoBanese"}));
+  }
   // Every right, a supervisor: PAF hides the reversal, the reprint and the
   // delete, and shows the fiscal functions and Sintegra 60 of its printer.
   Direitos({"CaixaEstornar", "CaixaExcluir", "caixaeditacaixa", "replicacaocargadados", "caixaexefetivasangria",
