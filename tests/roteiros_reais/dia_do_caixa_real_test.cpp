@@ -14,6 +14,7 @@
 // Z, the register selling after each. Every step waits
 // for its window and checks it is the active one, wholly on the screen,
 // and reads what it stored and printed.
+#include <QFile>
 #include <QRegularExpression>
 
 #include "platform/tef_cliente_emulado.h"
@@ -23,10 +24,15 @@ namespace {
 
 class DiaDoCaixaReal : public RoteiroLoja {
 protected:
-  // Utilities, Configuration, "TEF": the card networks' client dialled
-  // ("Discado" in "Tipo de TEF"), one copy of the card's receipt.
+  // Utilities, Configuration: the file printer "BALCAO", then on "TEF" the
+  // card networks' client dialled ("Discado" in "Tipo de TEF"), one copy of
+  // the card's receipt.
   void TefDiscado() {
     AbrirConfiguracao();
+    ASSERT_FALSE(HasFatalFailure());
+    // First the register's paper reports (the drawer's closing): a file
+    // printer of the program.
+    ImpressoraDeArquivo(QStringLiteral("BALCAO"), QStringLiteral("balcao.txt"));
     ASSERT_FALSE(HasFatalFailure());
     PaginaDaConfiguracao(QStringLiteral("TEF"));
     Teclas(QStringLiteral("Tab"));
@@ -324,6 +330,35 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
                            QStringLiteral("1|%1|").arg(Valor(QStringLiteral(
                                "select format(sum(valor),2) from caixa where operador='ANA' and numerocaixa='07' and "
                                "dataemissao=current_date")))));
+  // "&Preview" (Alt+P) shows the printout's panel over the screen's middle
+  // (pressed by its key, the button answers a moment later: the screen
+  // tells), Enter prints the closing on the register's paper printer: each
+  // form of the closing stored, under the operator's name.
+  const TJanelaX fechamento = Tela.JanelaComTitulo(QStringLiteral("*Fechamento de Caixa*"));
+  const QRect meio(fechamento.Cliente.center() - QPoint(60, 40), QSize(120, 80));
+  const QImage antes = Tela.Fotografia().copy(meio);
+  Teclas(QStringLiteral("Alt+P"));
+  ASSERT_TRUE(Esperar([&] { return Tela.Fotografia().copy(meio) != antes; },
+                      QStringLiteral("the printout's panel shown")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(EsperarArquivo(QStringLiteral("balcao.txt")));
+  const auto impresso = [this] {
+    QFile f(PastaDoPrograma() + QStringLiteral("/balcao.txt"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+  };
+  const QStringList formas = Valor(QStringLiteral("select group_concat(formapagamento) from apuradodet where "
+                                                  "operador='ANA'"))
+                                 .split(QLatin1Char(','));
+  EXPECT_TRUE(Esperar(
+      [&] {
+        const QString texto = impresso();
+        for (const QString& forma : formas)
+          if (!texto.contains(forma)) return false;
+        return texto.contains(QStringLiteral("ANA"));
+      },
+      QStringLiteral("the closing printed with each of its forms")))
+      << impresso().toStdString();
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Fechamento de Caixa*")));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
   EXPECT_TRUE(JanelaFechada(QStringLiteral("Fechar Caixa Operador")));

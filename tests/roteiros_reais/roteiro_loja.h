@@ -696,17 +696,11 @@ protected:
         oQue, 60000);
   }
 
-  // Utilities, Configuration: on "Impressoras" a file printer of the
+  // In the configuration window, on "Impressoras" a file printer of the
   // program (`nome`, its jobs added to `arquivo` in the program's folder:
   // the name, Enter, the file, Enter adds it, the list has the keys on it),
   // made the default ("Tornar Padrão", five Tabs on); back on the page list.
-  // On "Pagamento" the result centres, the account (`contaVendas`) and the
-  // form of the sales' instalments and of the purchases' typed over each box
-  // (by their Tabs from the page list); "Salvar".
-  void ContasDaLoja(const QString& nome, const QString& arquivo,
-                    const QString& contaVendas = QStringLiteral("CAIXA")) {
-    AbrirConfiguracao();
-    ASSERT_FALSE(HasFatalFailure());
+  void ImpressoraDeArquivo(const QString& nome, const QString& arquivo) {
     PaginaDaConfiguracao(QStringLiteral("Impressoras"));
     Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("Tab"));
@@ -722,6 +716,18 @@ protected:
         },
         QStringLiteral("the file printer %1 the default").arg(nome)));
     for (int i = 0; i < 6; ++i) Teclas(QStringLiteral("Shift+Tab"));
+  }
+
+  // Utilities, Configuration: the file printer (see ImpressoraDeArquivo).
+  // On "Pagamento" the result centres, the account (`contaVendas`) and the
+  // form of the sales' instalments and of the purchases' typed over each box
+  // (by their Tabs from the page list); "Salvar".
+  void ContasDaLoja(const QString& nome, const QString& arquivo,
+                    const QString& contaVendas = QStringLiteral("CAIXA")) {
+    AbrirConfiguracao();
+    ASSERT_FALSE(HasFatalFailure());
+    ImpressoraDeArquivo(nome, arquivo);
+    ASSERT_FALSE(HasFatalFailure());
     CamposDaPagina(QStringLiteral("Pagamento"), {{1, "VENDAS"},
                                                  {2, "VENDA DE PRODUTOS"},
                                                  {3, "BOLETO"},

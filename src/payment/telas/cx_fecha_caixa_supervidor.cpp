@@ -1030,6 +1030,12 @@ bool TCxFechaCaixaSupervidor::eventFilter(QObject* objeto, QEvent* evento) {
   if (FormProceda) ReiniciarTimer(FormProceda->TempoFilme);
   const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
   const bool digitado = !tecla->text().isEmpty() && tecla->text()[0].isPrint();
+  // The printout's panel over the grids answers its "Enter", wherever the
+  // focus stayed (its buttons take none).
+  if (enter && PnImpressao->isVisible()) {
+    SigaImpressaoClick();
+    return true;
+  }
   if (objeto == DbgApuradoDet) {
     if (enter) {
       enterDetalhe();

@@ -215,6 +215,13 @@ TEST_F(TelaFechamento, SupervisorDiferencasTravasListasECaixaMae) {
     t.ImprimirClick();
     EXPECT_GE(t.PnImpressao->height(), t.PnImpressao->sizeHint().height());
     EXPECT_GE(t.PnImpressao->width(), t.PnImpressao->sizeHint().width());
+    // Its "Enter" prints, also with the focus left on the closings' grid.
+    Proceda->MemoApoio.clear();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(t.DbgApurado, &enter);
+    EXPECT_FALSE(t.PnImpressao->isVisible());
+    EXPECT_FALSE(Proceda->MemoApoio.isEmpty());
+    t.ImprimirClick();
     t.SigaImpressaoClick();
     ASSERT_GE(Proceda->MemoApoio.size(), 14);
     EXPECT_EQ(Proceda->MemoApoio[4], QString(14, ' ') + "Fechamento de Caixa");
