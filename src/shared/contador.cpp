@@ -304,9 +304,10 @@ auto numerarNoNucleo(TNucleoDados& p, const QString& tipo, F&& tirar) {
     TNumerador numerador = numeradorDoNucleo(p);
     return tirar(numerador);
   } catch (const ErroBanco& e) {
-    // A conflict inside a write undid the write: the write runs again whole,
-    // its number with it (RepetirEscrita).
-    if (ConflitoDeEscrita(e.Codigo) && p.VarnelRede.EmTransacao()) throw;
+    // A conflict or a lost connection inside a write undid the write: the
+    // write runs again whole on a new connection, its number with it
+    // (RepetirEscrita), and the user hears of it only if every attempt fails.
+    RepassarFalhaDaEscrita(p.VarnelRede, e);
     // Never restart a counter on a failed read: the document waits instead.
     p.RegistraLog(QStringLiteral("Contador"), tipo + QLatin1Char('\n') + e.Mensagem);
     Notificar(QStringLiteral("Não foi possível obter o número do documento ") + tipo +

@@ -11,6 +11,11 @@
 
 namespace {
 EscritaRede* g_atual = nullptr;
+// The write whose commit this thread has sent and not yet seen answered: a
+// connection lost then may have kept it.
+thread_local const EscritaRede* t_confirmando = nullptr;
+// Attempts of a write that lost its connection before its commit.
+constexpr int kQuedasEscrita = 3;
 }
 
 EscritaRede::EscritaRede() : m_p(NucleoDados), m_conexao(NucleoDados->VarnelRede) {
@@ -141,7 +146,9 @@ void EscritaRede::Reter(const QString& sql) {
 void EscritaRede::ConfirmarSemFila() {
   if (m_externa) return;  // the outer write commits
   if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
+  t_confirmando = this;
   m_transacao->ConfirmarSemFila();
+  t_confirmando = nullptr;
   m_confirmada = true;
   if (g_atual == this) g_atual = nullptr;
 }
@@ -150,7 +157,9 @@ void EscritaRede::Confirmar() {
   if (m_externa) return;
   if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
   // The transaction hands what it held to the replication queue.
+  t_confirmando = this;
   m_transacao->Confirmar();
+  t_confirmando = nullptr;
   m_confirmada = true;
   if (g_atual == this) g_atual = nullptr;
 }
@@ -256,19 +265,41 @@ void RepetirEscritaPropria(const std::function<void()>& escrita) {
   }
 }
 
+// A connection lost before the write's commit was sent (a cluster's node
+// gone: the server undid the whole write, and the next connection reaches
+// another node) runs it again the same way as a conflict does, its reads
+// and any document number it draws included, at most `kQuedasEscrita`
+// times; one lost at the commit is reported, since it may have been kept.
 void RepetirEscritaRede(const std::function<void(EscritaRede&)>& escrita) {
   if (EscritaRede::Atual()) {
     EscritaRede juntada;
     escrita(juntada);
     return;
   }
+  int quedas = 0;
   for (int tentativa = 1;; ++tentativa) {
+    bool enviada = false;
     try {
       EscritaRede e;
-      escrita(e);
-      if (!e.Confirmada() && !e.Desistiu()) e.Confirmar();
+      try {
+        escrita(e);
+        if (!e.Confirmada() && !e.Desistiu()) e.Confirmar();
+      } catch (const ErroBanco&) {
+        enviada = t_confirmando == &e;
+        t_confirmando = nullptr;
+        throw;
+      }
       return;
     } catch (ErroBanco& erro) {
+      // The connection lost before the commit: nothing of the write stayed.
+      if (ErroDeConexao(erro.Codigo) && !enviada && ++quedas <= kQuedasEscrita) {
+        if (NucleoDados)
+          NucleoDados->RegistrarEvento(QStringLiteral("Escrita Repetida"),
+                                       QStringLiteral("conexão perdida %1 de %2: ").arg(quedas).arg(kQuedasEscrita) +
+                                           erro.Mensagem);
+        PausarAposConflito(quedas);
+        continue;
+      }
       if (!RepetirAposConflito(erro, tentativa)) throw;
     }
   }

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <thread>
 
+#include "platform/antes_do_comando.h"
 #include "platform/aplicacao.h"
 #include "platform/no_de_cluster.h"
 #include "platform/sonda_banco.h"
@@ -274,6 +275,60 @@ TEST_F(Contador, ConflitoNoContadorTiraDeNovo) {
   EXPECT_EQ(tentativas, 2);
   EXPECT_EQ(pausas, QList<int>{1});
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  DefinirPausaEscrita(nullptr);
+}
+
+// A write whose connection is lost before its number is drawn (a cluster's
+// node gone) runs again whole on a new connection, the draw included, and
+// nobody is told; a connection lost at every attempt is reported once, by
+// the write, nothing of it kept.
+TEST_F(Contador, ConexaoPerdidaNaEscritaTiraDeNovo) {
+  constexpr int kQuedas = 3;  // the attempts of a write that lost its connection
+  Rede(QStringLiteral("update contador set Venda=41"));
+  QList<int> pausas;
+  DefinirPausaEscrita([&](int tentativa, int) { pausas << tentativa; });
+  const auto perderConexao = [this](TConexao& conexao) {
+    TConsulta q(&conexao);
+    q.SetSQL(QStringLiteral("select connection_id()"));
+    q.Open();
+    const QString id = q.Fields(0).AsString();
+    AntesDoProximoComando([this, id] { Rede(QStringLiteral("kill ") + id); });
+  };
+  const struct {
+    const char* caso;
+    int perdidas;  // attempts whose connection is lost before the draw
+    bool gravada;
+  } casos[] = {{"one connection lost", 1, true}, {"every connection lost", kQuedas + 1, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Rede(QStringLiteral("delete from venda"));
+    pausas.clear();
+    Roteiro.Limpar();
+    int tentativas = 0;
+    const auto escrever = [&] {
+      return RepetirEscrita([&](EscritaRede& e) {
+        ++tentativas;
+        e.Executar(QStringLiteral("insert into venda (empresa,numero) values ('','RASCUNHO')"));
+        if (tentativas <= c.perdidas) perderConexao(e.Conexao());
+        const QString numero = Proceda->ProximoNumero(QString(), QStringLiteral("VN"), QStringLiteral("venda"));
+        e.Executar(QStringLiteral("update venda set numero=%1 where numero='RASCUNHO'").arg(TextoSql(numero)));
+        return numero;
+      });
+    };
+    if (c.gravada) {
+      EXPECT_EQ(escrever(), QStringLiteral("VN-00000042/") + Ano);
+      EXPECT_EQ(tentativas, 2);
+      EXPECT_EQ(ValorRede(QStringLiteral("select group_concat(numero) from venda")), QStringLiteral("VN-00000042/") + Ano);
+    } else {
+      EXPECT_THROW(escrever(), ErroBanco);
+      EXPECT_EQ(tentativas, kQuedas + 1);
+      EXPECT_EQ(ValorRede(QStringLiteral("select count(*) from venda")), QStringLiteral("0"));
+    }
+    EXPECT_EQ(pausas.size(), c.perdidas > kQuedas ? kQuedas : c.perdidas);
+    // Never the counter's own box: the number was not refused.
+    EXPECT_FALSE(Roteiro.Mostrou(QStringLiteral("Não foi possível obter o número do documento")))
+        << Roteiro.Textos().toStdString();
+  }
   DefinirPausaEscrita(nullptr);
 }
 
