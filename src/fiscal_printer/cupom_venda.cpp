@@ -42,6 +42,11 @@ VidaCupom::TSituacao lerImpressora(const TMarca& marca, const QString& origem, b
 
 }  // namespace
 
+bool CancelarCupomMarcado(TConexao& local) {
+  FechamentoPendente::MarcarCancelamento(local);
+  return GrImpFiscal && GrImpFiscal->CancelarCupomEmAberto();
+}
+
 TAcerto Acertar(TConexao& local, const QString& origem, bool cupomDaTela) {
   TAcerto a;
   a.Marca = FechamentoPendente::Ler(local);
@@ -51,7 +56,9 @@ TAcerto Acertar(TConexao& local, const QString& origem, bool cupomDaTela) {
     // No printer: the mark alone tells a recording cut off.
     if (a.Marca.Vazia() || a.Marca.Origem != origem) return a;
     a.Coo = a.Marca.Coo.trimmed().toInt();
-    a.Resultado = a.Marca.Estado == FechamentoPendente::Fechado ? TResultado::Gravar : TResultado::Esperar;
+    a.Resultado = a.Marca.Estado == FechamentoPendente::Fechado      ? TResultado::Gravar
+                  : a.Marca.Estado == FechamentoPendente::Cancelando ? TResultado::Desfazer
+                                                                     : TResultado::Esperar;
     return a;
   }
   // A closed mark is recorded first; a coupon left open after it is the
@@ -80,14 +87,14 @@ TAcerto Acertar(TConexao& local, const QString& origem, bool cupomDaTela) {
       // A model that cannot end the closing alone: the coupon is cancelled.
       [[fallthrough]];
     case TAcao::Cancelar:
-      a.Cancelado = GrImpFiscal->CancelarCupomEmAberto();
+      a.Cancelado = CancelarCupomMarcado(local);
       if (!a.Cancelado) {
         a.Resultado = TResultado::Esperar;
         return a;
       }
       [[fallthrough]];
     case TAcao::Desfazer:
-      if (!a.Marca.Vazia()) FechamentoPendente::Limpar(local);
+      // The mark stays until the screen has put its sale back.
       a.Resultado = TResultado::Desfazer;
       return a;
   }
@@ -161,13 +168,15 @@ QString RecusaDasFormas(const QStringList& formas) {
 
 namespace {
 
-// The kept values of a document's mark: the screen and the coupon's payments.
-QString guardarPagamentos(const QString& origem, const TPagamentos& pagamentos) {
+// The kept values of a document's mark: the screen, the document's company
+// and the coupon's payments.
+QString guardarPagamentos(const QString& origem, const QString& empresa, const TPagamentos& pagamentos) {
   QJsonArray linhas;
   for (const auto& [forma, valor] : pagamentos) linhas.append(QJsonArray{forma, valor});
-  return QString::fromUtf8(
-      QJsonDocument(QJsonObject{{QStringLiteral("Origem"), origem}, {QStringLiteral("Pagamentos"), linhas}})
-          .toJson(QJsonDocument::Compact));
+  return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("Origem"), origem},
+                                                     {QStringLiteral("Empresa"), empresa},
+                                                     {QStringLiteral("Pagamentos"), linhas}})
+                               .toJson(QJsonDocument::Compact));
 }
 
 TPagamentos pagamentosGuardados(const QString& guardado) {
@@ -189,6 +198,18 @@ TCupomAntesDaGravacao::TCupomAntesDaGravacao(TConexao& local, const QString& ori
       m_cabecalho(tabelaCabecalho),
       m_empresa(empresa),
       m_numero(numero) {}
+
+std::unique_ptr<TCupomAntesDaGravacao> TCupomAntesDaGravacao::DaMarca(TConexao& local, const QString& origem,
+                                                                       const QString& tabelaItens,
+                                                                       const QString& tabelaCabecalho,
+                                                                       const QString& empresa) {
+  const TMarca marca = FechamentoPendente::Ler(local);
+  if (marca.Vazia() || marca.Origem != origem || marca.Numero.trimmed().isEmpty()) return nullptr;
+  const QString daMarca =
+      QJsonDocument::fromJson(marca.Guardado.toUtf8()).object().value(QStringLiteral("Empresa")).toString();
+  return std::make_unique<TCupomAntesDaGravacao>(local, origem, tabelaItens, tabelaCabecalho,
+                                                 daMarca.isEmpty() ? empresa : daMarca, marca.Numero);
+}
 
 bool TCupomAntesDaGravacao::Retomar() {
   if (!GrImpFiscal) return true;
@@ -212,6 +233,14 @@ bool TCupomAntesDaGravacao::Retomar() {
       MostrarMensagem(TextoDoAcerto(a), QStringLiteral("Atenção"), QStringLiteral("ERRO"));
       return false;
     case TResultado::Desfazer:
+      // Nothing of the document was written: the mark goes.
+      try {
+        FechamentoPendente::Limpar(m_local);
+      } catch (const ErroBanco& e) {
+        MostrarMensagem(nome + QStringLiteral(", não foi possível ler o pagamento pendente do terminal: ") + e.Mensagem,
+                        QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+        return false;
+      }
       if (marca.Numero == m_numero) m_aberto = false;
       MostrarMensagem(TextoDoAcerto(a), QStringLiteral("Atenção"), QStringLiteral("OK"));
       return true;
@@ -254,7 +283,7 @@ bool TCupomAntesDaGravacao::Retomar() {
 bool TCupomAntesDaGravacao::marcar(const QString& estado, const TPagamentos& pagamentos) {
   try {
     FechamentoPendente::Preparar(m_local);
-    FechamentoPendente::Marcar(m_local, m_numero, m_coo, estado, guardarPagamentos(m_origem, pagamentos));
+    FechamentoPendente::Marcar(m_local, m_numero, m_coo, estado, guardarPagamentos(m_origem, m_empresa, pagamentos));
     return true;
   } catch (const ErroBanco& e) {
     MostrarMensagem(AtalhosHub::apelido() +
@@ -328,7 +357,7 @@ bool TCupomAntesDaGravacao::Imprimir(const TPagamentos& pagamentos, QWidget* foc
     // leaves the coupon to be paid, not printed again.
     try {
       FechamentoPendente::Marcar(m_local, m_numero, m_coo, FechamentoPendente::Fechado,
-                                 guardarPagamentos(m_origem, pagamentos));
+                                 guardarPagamentos(m_origem, m_empresa, pagamentos));
     } catch (const ErroBanco&) {
       // The mark stays pending; the printer's counter tells it closed.
     }
@@ -358,7 +387,12 @@ void TCupomAntesDaGravacao::Gravou() {
 
 bool TCupomAntesDaGravacao::cancelar(const QString& porque) {
   const QString cupom = FormProceda ? FormProceda->CupomFiscal.Text.trimmed() : QString();
-  const bool cancelado = GrImpFiscal && GrImpFiscal->CancelarCupomEmAberto();
+  bool cancelado = false;
+  try {
+    cancelado = CancelarCupomMarcado(m_local);
+  } catch (const ErroBanco&) {
+    // The mark unchanged: nothing was cancelled; the coupon is settled before the next.
+  }
   if (cancelado) {
     m_aberto = false;
     limparMarca();

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "fiscal_printer/dados/fechamento_pendente.h"
@@ -34,7 +35,10 @@ enum class TResultado {
   Nada,      // nothing was open or pending
   Esperar,   // the printer does not answer (or another screen's payment waits): nothing changed
   Gravar,    // the coupon closed: the sale of the mark is recorded (the mark stands at "S")
-  Desfazer,  // the coupon did not close and none is open now: the sale goes back (the mark dropped)
+  // The coupon did not close (or was cancelled) and none is open now: the
+  // sale goes back; the mark, at "P" or "C", stays for the screen to drop
+  // once it has put the sale back (FechamentoPendente::Limpar).
+  Desfazer,
 };
 
 struct TAcerto {
@@ -53,9 +57,17 @@ struct TAcerto {
 // `origem` (the mark's "Origem"; empty: the register's): a marked coupon
 // paid whole is ended, an open coupon not paid is cancelled (unless
 // `cupomDaTela`: the screen's own sale in hand is on it), the mark set
-// closed ("S") for a coupon that closed and dropped for one that did not.
+// closed ("S") for a coupon that closed and "C" before a coupon is
+// cancelled. A run stopped anywhere, settled again, ends the same: the
+// screen puts its sale back or records it and only then drops the mark.
 // Throws ErroBanco (the mark is the local database's).
 TAcerto Acertar(TConexao& local, const QString& origem, bool cupomDaTela = false);
+
+// The coupon open on the printer cancelled, the terminal's pending mark
+// turned to "C" first: a stop after the printer's cancellation is never
+// read as a coupon that closed. True when the printer cancelled it. The
+// caller puts its sale back, then drops the mark. Throws ErroBanco.
+bool CancelarCupomMarcado(TConexao& local);
 
 // The one message telling the user what the settling did ("o cupom fiscal
 // 000012 ficou aberto na impressora e foi cancelado; a venda VN-... voltou
@@ -124,7 +136,15 @@ public:
   TCupomAntesDaGravacao(TConexao& local, const QString& origem, const QString& tabelaItens,
                         const QString& tabelaCabecalho, const QString& empresa, const QString& numero);
 
+  // The screen's own pending mark's document, as the screen opens (its
+  // company `empresa` when the mark does not name one); null without a mark
+  // of `origem`. Throws ErroBanco.
+  static std::unique_ptr<TCupomAntesDaGravacao> DaMarca(TConexao& local, const QString& origem,
+                                                        const QString& tabelaItens, const QString& tabelaCabecalho,
+                                                        const QString& empresa);
+
   const QString& Numero() const { return m_numero; }
+  const QString& Empresa() const { return m_empresa; }
   // The document `numero` has its payment written (asked of the screen's
   // own tables; unset: never).
   std::function<bool(const QString& numero)> Gravado;

@@ -279,6 +279,9 @@ bool TCaixaDb::abrirCupomDaVenda(std::optional<bool> aberto) {
                         QStringLiteral("Alerta"), QStringLiteral("ERRO"));
         return false;
       }
+      // A sale put back: nothing of it was written, its mark goes.
+      if (acerto.Resultado == CupomVenda::TResultado::Desfazer && !acerto.Marca.Vazia())
+        FechamentoPendente::Limpar(m_proceda.VarnelLocal);
       if (!texto.isEmpty()) MostrarMensagem(texto, QStringLiteral("Atenção"), QStringLiteral("OK"));
     } catch (const ErroBanco& e) {
       m_proceda.RegistraLog(QStringLiteral("Executa Sql Local"), e.Mensagem);

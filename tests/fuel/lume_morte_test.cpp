@@ -15,6 +15,7 @@
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "fiscal_printer/dados/fechamento_pendente.h"
 #include "pos/morte_no_comando.h"
+#include "support/acerto_morto.h"
 #include "support/cupons_jornal.h"
 #include "support/fabrica_de_filhos.h"
 
@@ -40,12 +41,10 @@ void SessaoDoLume(TFormProceda& p) {
   GanchosDaCaixaLume().SaldoInicial = [] {};
 }
 
-// The child: pays the pending sale of nozzle 03 in cash on the parent's
-// databases and printer, killed at the point it was told, counted from the
-// terminal's pending mark to the mark cleared (0: never; it prints how many
-// statements were counted).
-void PagarLumeAteMorrer() {
-  RoteiroDeTeste roteiro;
+// A kill test's child, in the program started on the parent's databases
+// and printer: the fuel register's session and printer, and `corpo` run
+// on them; it prints how many statements were counted.
+void NoLumeDoFilho(const std::function<void()>& corpo) {
   TFilhoDeMorte& filho = *FilhoIniciado();
   filho.Reabrir();
   TFormProceda& p = *filho.Proceda;
@@ -54,25 +53,55 @@ void PagarLumeAteMorrer() {
   TGrImpFiscal camada;
   GrImpFiscal = &camada;
   ASSERT_TRUE(camada.InicializaImpressora());
-  auto* t = new TLumeCaixa;
-  t->FormaAtende(QStringLiteral("CAIXA"));
-  ASSERT_FALSE(LumeCaixa.isNull()) << roteiro.Textos().toStdString();
-  const auto achados = t->ListaBicos->findItems("03", Qt::MatchExactly);
-  if (achados.size() == 1) t->ListaBicos->setCurrentItem(achados.front());
-  t->MontaVendaLume("03");
-  t->ComoPagarLume();
-  ASSERT_TRUE(t->PnForma->isVisible()) << roteiro.Textos().toStdString();
-  t->EdLumePlaca->setText("ABC1D23");
-  t->EdLumeHodometro->setText("45000");
-  t->Valor[1]->setText("80,00");
-  MorteNoComando::ArmarEntre(qEnvironmentVariableIntValue(kPontoLumeMorto), "update cfbalcao set numero='",
-                             "update cfbalcao set numero=''");
-  t->ExecutarPagamentoClick();
+  corpo();
   MorteNoComando::Desarmar();
-  std::printf("PASSOS=%d\n", MorteNoComando::Contados());
+  // A child that failed tells no count: the parent sees the failure.
+  if (!::testing::Test::HasFailure()) std::printf("PASSOS=%d\n", MorteNoComando::Contados());
   std::fflush(stdout);
-  delete t;
   GrImpFiscal = nullptr;
+}
+
+// The child: pays the pending sale of nozzle 03 in cash on the parent's
+// databases and printer, killed at the point it was told, counted from the
+// terminal's pending mark to the mark cleared (0: never).
+void PagarLumeAteMorrer() {
+  RoteiroDeTeste roteiro;
+  NoLumeDoFilho([&] {
+    auto* t = new TLumeCaixa;
+    t->FormaAtende(QStringLiteral("CAIXA"));
+    ASSERT_FALSE(LumeCaixa.isNull()) << roteiro.Textos().toStdString();
+    const auto achados = t->ListaBicos->findItems("03", Qt::MatchExactly);
+    if (achados.size() == 1) t->ListaBicos->setCurrentItem(achados.front());
+    t->MontaVendaLume("03");
+    t->ComoPagarLume();
+    ASSERT_TRUE(t->PnForma->isVisible()) << roteiro.Textos().toStdString();
+    t->EdLumePlaca->setText("ABC1D23");
+    t->EdLumeHodometro->setText("45000");
+    t->Valor[1]->setText("80,00");
+    MorteNoComando::ArmarEntre(qEnvironmentVariableIntValue(kPontoLumeMorto), "update cfbalcao set numero='",
+                               "update cfbalcao set numero=''");
+    t->ExecutarPagamentoClick();
+    MorteNoComando::Desarmar();
+    delete t;
+  });
+}
+
+const char* const kPontoAcertoLume = "VARNEL_LUME_ACERTO_PONTO";
+
+// The child of a second stop: the fuel register opened after the first
+// stop, its settlement killed at the point it was told, counted from its
+// first reading of the terminal's mark to the mark cleared (0: never).
+void AbrirLumeAteMorrer() {
+  RoteiroDeTeste roteiro;
+  NoLumeDoFilho([] {
+    MorteNoComando::ArmarEntre(qEnvironmentVariableIntValue(kPontoAcertoLume),
+                               "select numero,coo,cupomfechado,fechamento from cfbalcao",
+                               "update cfbalcao set numero=''");
+    auto* t = new TLumeCaixa;
+    t->FormaAtende(QStringLiteral("CAIXA"));
+    MorteNoComando::Desarmar();
+    delete t;
+  });
 }
 
 // The children are forked from a process made before the fuel terminal's
@@ -130,6 +159,66 @@ class LumeMorto : protected TComFabricaDeFilhos, public TesteLume {
   }
   void MatarEmCadaComando(int parte, int partes);
 };
+
+// The payment stopped once where it leaves the sale (its coupon open on the
+// printer, its coupon closed and not recorded, its payment marked pending
+// with no coupon open or closed), then the fuel register's opening
+// stopped at each statement of its settlement (before and after each); the
+// third opening and the next payment: paid once, on one closed coupon,
+// never left unpayable, the nozzle free.
+TEST_F(LumeMorto, AcertoMortoEmCadaComando) {
+  QString numero = Semear();
+  ASSERT_TRUE(IniciarFilhos(Filhos, Pasta(), IniciarFilhoComImpressora));
+  QString saida;
+  ASSERT_FALSE(Filho(0, &saida)) << saida.toStdString();
+  const int passos = PassosDoFilho(saida);
+  ASSERT_GT(passos, 5) << saida.toStdString();
+  int duasVezes = 0, semCupom = 0, impagaveis = 0;
+  TAcertoMorto m;
+  m.Tipos = QStringList{"cupom aberto", "cupom fechado sem gravar", "marcada sem cupom"};
+  m.Semear = [&] { numero = Semear(); };
+  m.Pagar = [&](int ponto, QString* s) { return Filho(ponto, s); };
+  m.Abrir = FilhoNoPonto(Filhos, kPontoAcertoLume, AbrirLumeAteMorrer);
+  m.Deixado = [&] {
+    EcfComoOFilhoDeixou(Proceda->PastaPrograma());
+    const QList<TCupomJornal> jornal = CuponsDoJornal(EcfEmulada().Fita());
+    const bool fechou = !jornal.isEmpty() && !jornal.last().Cancelado && EcfEmulada().CooUltimoCupom() > 0;
+    const bool pago = V("select count(*) from caixa where documento like '" + numero + "-%'") != "0";
+    const bool marcada = V("select coalesce(cupomfechado,'') from cfbalcao") == "P";
+    return EcfEmulada().CupomAberto() ? 0 : fechou && !pago ? 1 : !fechou && marcada ? 2 : -1;
+  };
+  m.Conferir = [&] {
+    Reabrir();
+    EXPECT_FALSE(EcfEmulada().CupomAberto());
+    EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+    const QString pagamentos = "select count(*) from caixa where documento like '" + numero + "-%'";
+    if (V(pagamentos) == "0") {
+      GrImpFiscal = nullptr;
+      QString saida;
+      EXPECT_FALSE(Filho(0, &saida)) << saida.toStdString();
+      Reabrir();
+    }
+    int fechados = 0;
+    for (const TCupomJornal& c : CuponsDoJornal(EcfEmulada().Fita()))
+      if (c.Fechado && !c.Cancelado) ++fechados;
+    const int pagos = V(pagamentos).toInt();
+    if (pagos == 0) ++impagaveis;
+    if (pagos > 1 || fechados > 1) ++duasVezes;
+    if (pagos > fechados) ++semCupom;
+    EXPECT_EQ(pagos, 1) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(fechados, 1);
+    EXPECT_EQ(V("select statusabastecimento from moviment where numero='" + numero + "'"), "EMITIDO CF");
+    EXPECT_EQ(V("select status from bomba where nome='03'"), "L");
+    GrImpFiscal = nullptr;
+  };
+  m.Rodar(passos);
+  std::printf("primeiras mortes nos pontos %s; %d pontos de morte do acerto tentados; pagas duas vezes %d, pagas sem "
+              "cupom fechado %d, impagáveis %d\n",
+              qPrintable(m.TextoDasPrimeiras()), m.Tentados, duasVezes, semCupom, impagaveis);
+  EXPECT_EQ(duasVezes, 0);
+  EXPECT_EQ(semCupom, 0);
+  EXPECT_EQ(impagaveis, 0);
+}
 
 void LumeMorto::MatarEmCadaComando(int parte, int partes) {
   QString numero = Semear();

@@ -16,6 +16,7 @@
 #include "pos/morte_no_comando.h"
 #include "restaurant/telas/restaurante.h"
 #include "shared/dados/configuracao.h"
+#include "support/acerto_morto.h"
 #include "support/cupons_jornal.h"
 #include "support/teclas_teste.h"
 
@@ -94,6 +95,21 @@ void PagarMesaAteMorrer() {
       [](TRestaurante*) { TeclaTeste(QApplication::focusWidget(), Qt::Key_F2); });
 }
 
+// The screen of kTelaMorta opened as the program starts.
+TRestaurante* AbrirTelaMorta() {
+  const QByteArray tela = qgetenv(kTelaMorta);
+  TRestaurante* r = tela == "balcao"     ? TRestaurante::AbrirBalcao()
+                    : tela == "delivery" ? TRestaurante::AbrirDelivery()
+                                         : TRestaurante::AbrirMesas();
+  return AFrente(r);
+}
+
+const char* const kPontoAcertoMorto = "VARNEL_MESA_ACERTO_PONTO";
+
+// The child of the second stop: the screen opened after the first, its
+// settlement killed at the point it was told.
+void AbrirMesaAteMorrer() { AbrirAteMorrer(kPontoAcertoMorto, AbrirTelaMorta); }
+
 // The parent: `Tela` is the child's screen (kTelaMorta).
 class EfetivarMorto : public TesteSalaoMorto {
  protected:
@@ -146,8 +162,91 @@ class EfetivarMorto : public TesteSalaoMorto {
     return Filhos.Filho(PagarMesaAteMorrer, saida);
   }
   void MatarEmCadaComando(int parte, int partes);
+  void MatarOAcertoEmCadaComando();
   QByteArray Tela = "mesa";
 };
+
+// The payment stopped once where it leaves the sale (its coupon open on the
+// printer, its coupon closed and not recorded, its sale reserved with no
+// coupon closed), then the screen's opening stopped at each statement of
+// its settlement (before and after each); the third opening and the next
+// payment of the sale: paid once, on one closed coupon, never left
+// unpayable, no table left busy.
+void EfetivarMorto::MatarOAcertoEmCadaComando() {
+  Semear();
+  ASSERT_TRUE(IniciarFilhos(Filhos, Pasta(), IniciarFilhoComImpressora));
+  QString saida;
+  ASSERT_FALSE(Filho(0, &saida)) << saida.toStdString();
+  const int passos = PassosDoFilho(saida);
+  ASSERT_GT(passos, 5) << saida.toStdString();
+  const QString mesa = MesaDaTela();
+  // The printer's journal keeps the coupons of the runs before.
+  int anteriores = 0, cupons = 0, duasVezes = 0, semCupom = 0, impagaveis = 0, ocupadas = 0;
+  TAcertoMorto m;
+  m.Tipos = QStringList{"cupom aberto", "cupom fechado sem gravar", "reservada sem cupom"};
+  m.Semear = [&] {
+    Semear();
+    // The counter's items take their stock as they are typed, and the runs
+    // here are many.
+    Rede("update estoque set saldo=100 where codigo='10'");
+    GrImpFiscal = nullptr;
+    anteriores = CuponsDoJornal(EcfEmulada().Fita()).size();
+    cupons = EcfEmulada().Ccf();
+  };
+  m.Pagar = [&](int ponto, QString* s) { return Filho(ponto, s); };
+  m.Abrir = FilhoNoPonto(Filhos, kPontoAcertoMorto, AbrirMesaAteMorrer);
+  m.Deixado = [&] {
+    EcfComoOFilhoDeixou(Proceda->PastaPrograma());
+    const QString n = VendaDaTela();
+    const bool pago = V("select count(*) from caixa where documento like '" + n + "-%'") != "0";
+    const QList<TCupomJornal> jornal = CuponsDoJornal(EcfEmulada().Fita());
+    const bool fechou = EcfEmulada().Ccf() > cupons && !jornal.isEmpty() && !jornal.last().Cancelado;
+    const bool reservada = V("select count(*) from pagamentomesa") != "0";
+    return EcfEmulada().CupomAberto() ? 0 : fechou && !pago ? 1 : !fechou && reservada ? 2 : -1;
+  };
+  m.Conferir = [&] {
+    const QString n = VendaDaTela();
+    // The third opening, then the sale paid again when it is still owed.
+    ASSERT_TRUE(ReligarEcf()) << Roteiro.Textos().toStdString();
+    AbrirTela();
+    EXPECT_FALSE(EcfEmulada().CupomAberto());
+    EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+    EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+    const QString pagamentos = QStringLiteral("select count(*) from caixa where documento like '") + n + "-%'";
+    if (V(pagamentos) == "0") {
+      GrImpFiscal = nullptr;
+      qputenv(kPedidoMorto, n.toLatin1());
+      QString saida;
+      EXPECT_FALSE(Filho(0, &saida)) << saida.toStdString();
+      qunsetenv(kPedidoMorto);
+      ASSERT_TRUE(ReligarEcf()) << Roteiro.Textos().toStdString();
+    }
+    int fechados = 0;
+    for (const TCupomJornal& c : CuponsDoJornal(EcfEmulada().Fita()).mid(anteriores))
+      if (c.Fechado && !c.Cancelado) ++fechados;
+    const int pagos = V(pagamentos).toInt();
+    if (pagos == 0) ++impagaveis;
+    if (pagos > 1 || fechados > 1) ++duasVezes;
+    if (pagos > fechados) ++semCupom;
+    if (!mesa.isEmpty() && V("select situacao from mesas where mesa='" + mesa + "'") != "L") ++ocupadas;
+    EXPECT_EQ(pagos, 1) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(fechados, 1);
+    if (fechados == 1) {
+      EXPECT_EQ(V("select cast(cupomfiscal as unsigned) from venda where numero='" + n + "'").toInt(),
+                CuponsDoJornal(EcfEmulada().Fita()).last().Coo);
+    }
+    GrImpFiscal = nullptr;
+  };
+  m.Rodar(passos);
+  std::printf("%s: primeiras mortes nos pontos %s; %d pontos de morte do acerto tentados; pagas duas vezes %d, "
+              "pagas sem cupom fechado %d, impagáveis %d, mesas ocupadas %d\n",
+              Tela.constData(), qPrintable(m.TextoDasPrimeiras()), m.Tentados, duasVezes, semCupom, impagaveis,
+              ocupadas);
+  EXPECT_EQ(duasVezes, 0);
+  EXPECT_EQ(semCupom, 0);
+  EXPECT_EQ(impagaveis, 0);
+  EXPECT_EQ(ocupadas, 0);
+}
 
 // The points `parte`, `parte` + `partes`, ... (the parts run as tests of their own).
 void EfetivarMorto::MatarEmCadaComando(int parte, int partes) {
@@ -248,5 +347,16 @@ TEST_P(EfetivarMortoDelivery, PagamentoDoDeliveryMortoEmCadaComando) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Partes, EfetivarMortoDelivery, ::testing::Range(0, kPartesEfetivarMorto));
+
+// The settlement stopped in its turn, at the table's, the counter's and the
+// delivery's opening.
+class AcertoMortoDaTela : public EfetivarMorto, public ::testing::WithParamInterface<const char*> {
+ protected:
+  AcertoMortoDaTela() { Tela = GetParam(); }
+};
+
+TEST_P(AcertoMortoDaTela, AcertoMortoEmCadaComando) { MatarOAcertoEmCadaComando(); }
+
+INSTANTIATE_TEST_SUITE_P(Telas, AcertoMortoDaTela, ::testing::Values("mesa", "balcao", "delivery"));
 
 }  // namespace

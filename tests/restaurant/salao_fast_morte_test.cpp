@@ -9,6 +9,7 @@
 #include "fiscal_printer/dados/fechamento_pendente.h"
 #include "pos/morte_no_comando.h"
 #include "restaurant/telas/restaurante.h"
+#include "support/acerto_morto.h"
 #include "support/cupons_jornal.h"
 
 namespace {
@@ -34,6 +35,12 @@ void PagarFastAteMorrer() {
       [](TRestaurante* r) { r->BtFastExecutarPagamentoClick(); });
 }
 
+const char* const kPontoAcertoFast = "VARNEL_FAST_ACERTO_PONTO";
+
+// The child of a second stop: the panel opened after the first stop, its
+// settlement killed at the point it was told.
+void AbrirFastAteMorrer() { AbrirAteMorrer(kPontoAcertoFast, [] { return TRestaurante::AbrirFastFood(); }); }
+
 class FastMorto : public TesteSalaoMorto {
  protected:
   void SetUp() override {
@@ -56,6 +63,82 @@ class FastMorto : public TesteSalaoMorto {
   }
   void MatarEmCadaComando(int parte, int partes);
 };
+
+// The order's payment stopped once where it leaves the order (its coupon
+// open on the printer, its coupon closed and not recorded, its sale and
+// stock written with no coupon closed), then the panel's opening stopped at
+// each statement of its settlement (before and after each); the third
+// opening and the next order: every sale recorded is one closed coupon's,
+// paid once, and the stock taken only by the sales recorded.
+TEST_F(FastMorto, AcertoMortoEmCadaComando) {
+  Semear();
+  ASSERT_TRUE(IniciarFilhos(Filhos, Pasta(), IniciarFilhoComImpressora));
+  QString saida;
+  ASSERT_FALSE(Filho(0, &saida)) << saida.toStdString();
+  const int passos = PassosDoFilho(saida);
+  ASSERT_GT(passos, 5) << saida.toStdString();
+  // The printer's journal keeps the coupons of the runs before.
+  int anteriores = 0, cupons = 0, duasVezes = 0, semCupom = 0, estoqueTomado = 0, impagaveis = 0;
+  TAcertoMorto m;
+  m.Tipos = QStringList{"cupom aberto", "cupom fechado sem gravar", "estoque baixado sem cupom"};
+  // Every third point in the suite's run (each order pays again after its
+  // stops); every point with the long run's variable set.
+  m.Salto = qEnvironmentVariableIsSet(kAcertoTodos) ? 1 : 3;
+  m.Semear = [&] {
+    Semear();
+    anteriores = CuponsDoJornal(EcfEmulada().Fita()).size();
+    cupons = EcfEmulada().Ccf();
+  };
+  m.Pagar = [&](int ponto, QString* s) { return Filho(ponto, s); };
+  m.Abrir = FilhoNoPonto(Filhos, kPontoAcertoFast, AbrirFastAteMorrer);
+  m.Deixado = [&] {
+    EcfComoOFilhoDeixou(Proceda->PastaPrograma());
+    const QList<TCupomJornal> jornal = CuponsDoJornal(EcfEmulada().Fita());
+    const bool fechou = EcfEmulada().Ccf() > cupons && !jornal.isEmpty() && !jornal.last().Cancelado;
+    const bool pago = V("select count(*) from caixa") != "0";
+    return EcfEmulada().CupomAberto() ? 0 : fechou && !pago ? 1 : !fechou && Saldo("10") < 100 ? 2 : -1;
+  };
+  m.Conferir = [&] {
+    ASSERT_TRUE(ReligarEcf()) << Roteiro.Textos().toStdString();
+    delete Restaurante;
+    TRestaurante::AbrirFastFood();
+    delete Restaurante;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GrImpFiscal = nullptr;
+    EXPECT_FALSE(EcfEmulada().CupomAberto());
+    EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+    EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+    // What the stop left owes nothing: its order recorded and paid, or
+    // nothing of it, its stock back.
+    const int vendas = V("select count(*) from venda where placa='FastFood'").toInt();
+    if (Saldo("10") != 100 - vendas) ++estoqueTomado;
+    if (vendas != V("select count(*) from caixa").toInt()) ++impagaveis;
+    // The next order sells.
+    QString saida;
+    ASSERT_FALSE(Filho(0, &saida)) << saida.toStdString();
+    ASSERT_TRUE(ReligarEcf()) << Roteiro.Textos().toStdString();
+    GrImpFiscal = nullptr;
+    int fechados = 0;
+    for (const TCupomJornal& c : CuponsDoJornal(EcfEmulada().Fita()).mid(anteriores))
+      if (c.Fechado && !c.Cancelado) ++fechados;
+    const int todas = V("select count(*) from venda where placa='FastFood'").toInt();
+    const int pagas = V("select count(*) from caixa").toInt();
+    if (pagas > todas) ++duasVezes;
+    if (todas > fechados) ++semCupom;
+    EXPECT_EQ(todas, vendas + 1);
+    EXPECT_EQ(pagas, todas);
+    EXPECT_EQ(fechados, todas);
+    EXPECT_EQ(Saldo("10"), 100 - todas);
+  };
+  m.Rodar(passos);
+  std::printf("primeiras mortes nos pontos %s; %d pontos de morte do acerto tentados; pagas duas vezes %d, vendas sem "
+              "cupom fechado %d, pedidos não pagos %d, estoque tomado a mais %d\n",
+              qPrintable(m.TextoDasPrimeiras()), m.Tentados, duasVezes, semCupom, impagaveis, estoqueTomado);
+  EXPECT_EQ(duasVezes, 0);
+  EXPECT_EQ(semCupom, 0);
+  EXPECT_EQ(impagaveis, 0);
+  EXPECT_EQ(estoqueTomado, 0);
+}
 
 void FastMorto::MatarEmCadaComando(int parte, int partes) {
   Semear();

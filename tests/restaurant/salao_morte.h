@@ -46,14 +46,11 @@ inline bool LigarEcfDoFilho(TFormProceda& p, TGrImpFiscal& camada) {
   return camada.InicializaImpressora();
 }
 
-// The child's side of a kill test, in the program started on the parent's
-// databases and printer (`IniciarFilho`): `preparar` opens the screen and
-// brings the payment up to its last step, `efetivar` takes it, killed at
-// the point in `variavelPonto` counted from the terminal's pending mark to
-// the mark cleared (0: never; it prints how many statements were counted).
-inline void PagarAteMorrer(const char* variavelPonto, const std::function<TRestaurante*()>& preparar,
-                           const std::function<void(TRestaurante*)>& efetivar) {
-  RoteiroDeTeste roteiro;
+// A kill test's child, in the program started on the parent's databases
+// and printer (`IniciarFilho`): the hall's session, printer and data
+// module, and `corpo` run on them; it prints how many statements were
+// counted.
+inline void NaMesaDoFilho(const std::function<void()>& corpo) {
   TFilhoDeMorte& filho = *FilhoIniciado();
   filho.Reabrir();
   TFormProceda& p = *filho.Proceda;
@@ -62,18 +59,51 @@ inline void PagarAteMorrer(const char* variavelPonto, const std::function<TResta
   ASSERT_TRUE(LigarEcfDoFilho(p, camada));
   TMelvoraDb melvora(p);
   MelvoraDb = &melvora;
-  TRestaurante* r = preparar();
-  ASSERT_NE(r, nullptr);
-  MorteNoComando::ArmarEntre(qEnvironmentVariableIntValue(variavelPonto), "update cfbalcao set numero='",
-                             "update cfbalcao set numero=''");
-  efetivar(r);
+  corpo();
   MorteNoComando::Desarmar();
-  std::printf("PASSOS=%d\n", MorteNoComando::Contados());
+  // A child that failed tells no count: the parent sees the failure.
+  if (!::testing::Test::HasFailure()) std::printf("PASSOS=%d\n", MorteNoComando::Contados());
   std::fflush(stdout);
-  delete r;
   MelvoraDb = nullptr;
   GrImpFiscal = nullptr;
 }
+
+// The child's side of a kill test: `preparar` opens the screen and brings
+// the payment up to its last step, `efetivar` takes it, killed at the point
+// in `variavelPonto` counted from the terminal's pending mark to the mark
+// cleared (0: never).
+inline void PagarAteMorrer(const char* variavelPonto, const std::function<TRestaurante*()>& preparar,
+                           const std::function<void(TRestaurante*)>& efetivar) {
+  RoteiroDeTeste roteiro;
+  NaMesaDoFilho([&] {
+    TRestaurante* r = preparar();
+    ASSERT_NE(r, nullptr);
+    MorteNoComando::ArmarEntre(qEnvironmentVariableIntValue(variavelPonto), "update cfbalcao set numero='",
+                               "update cfbalcao set numero=''");
+    efetivar(r);
+    MorteNoComando::Desarmar();
+    delete r;
+  });
+}
+
+// The child of a second stop: the screen `abrir` opens after a first stop,
+// its settlement killed at the point in `variavelPonto` counted from its
+// first reading of the terminal's mark to the mark cleared (0: never).
+inline void AbrirAteMorrer(const char* variavelPonto, const std::function<TRestaurante*()>& abrir) {
+  RoteiroDeTeste roteiro;
+  NaMesaDoFilho([&] {
+    MorteNoComando::ArmarEntre(qEnvironmentVariableIntValue(variavelPonto),
+                               "select numero,coo,cupomfechado,fechamento from cfbalcao",
+                               "update cfbalcao set numero=''");
+    TRestaurante* r = abrir();
+    MorteNoComando::Desarmar();
+    delete r;
+  });
+}
+
+// Every point of the fast-food settlement killed in its turn instead of
+// every third (a long run).
+inline const char* const kAcertoTodos = "VARNEL_ACERTO_TODOS";
 
 // The parent of a kill test: a fresh printer and no payment before each
 // child, and the printer taken up again as a child left it. The children

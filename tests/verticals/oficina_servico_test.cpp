@@ -1902,6 +1902,22 @@ TEST_F(OficinaMorto, PagamentoDaOrdemMortoEmCadaComando) {
     ASSERT_TRUE(religar()) << Roteiro.Textos().toStdString();
     const bool pago = V("select count(*) from recpag") != "0";
     const bool fechou = !fechados().isEmpty();
+    // The workshop opened again settles the stop before any order is paid:
+    // no coupon left open, the mark gone unless a closed coupon owes its
+    // payment, which the opening tells.
+    Roteiro.Limpar();
+    {
+      auto* aberta = new TOficinaServico;
+      aberta->FormaAtende(QStringLiteral("N"));
+      EXPECT_FALSE(ecf.CupomAberto()) << Roteiro.Textos().toStdString();
+      const bool devido = !pago && fechou;
+      EXPECT_EQ(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia(), !devido) << Roteiro.Textos().toStdString();
+      EXPECT_EQ(Roteiro.Mostrou(QStringLiteral("foi fechado na impressora e o pagamento não foi gravado")), devido)
+          << Roteiro.Textos().toStdString();
+      delete aberta;
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      Ativar(t);
+    }
     Roteiro.Limpar();
     t->EdNumero->setText(numero);
     t->BuscaClick();

@@ -32,6 +32,14 @@ void Marcar(TConexao& local, const QString& numero, const QString& coo, const QS
 
 void Limpar(TConexao& local) { Marcar(local, QString(), QString(), QString(), QString()); }
 
+void MarcarCancelamento(TConexao& local) {
+  TConsulta u(&local);
+  u.SetSQL(QStringLiteral("update cfbalcao set cupomfechado=:c where cupomfechado=:p"));
+  u.ParamByName(QStringLiteral("c")) = Cancelando;
+  u.ParamByName(QStringLiteral("p")) = Pendente;
+  u.ExecSQL();
+}
+
 void Preparar(TConexao& local) {
   TConsulta i(&local);
   i.SetSQL(QStringLiteral("insert into cfbalcao (cliente) select '' from dual where not exists (select 1 from cfbalcao)"));
@@ -43,6 +51,10 @@ TAcerto Acertar(TConexao& local, const std::function<TCupom(const QString&)>& cu
   if (m.Vazia()) return TAcerto::Nenhum;
   if (m.Origem != origem) return TAcerto::Pendente;
   if (m.Estado == Fechado) return TAcerto::Fechada;
+  if (m.Estado == Cancelando) {
+    Limpar(local);
+    return TAcerto::Descartada;
+  }
   switch (cupom(m.Coo)) {
     case TCupom::NaoSabe:
       return TAcerto::Pendente;

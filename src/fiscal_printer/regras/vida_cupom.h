@@ -18,7 +18,8 @@ struct TSituacao {
   bool Pago = false;         // the open coupon's closing holds every payment: only its end is missing
   int CooAtual = 0;          // the printer's last COO (the open coupon's while one is open)
   // The pending mark: "" none, "P" pending (the printer was about to close
-  // the coupon), "S" closed (the recording was running), with its coupon.
+  // the coupon), "S" closed (the recording was running), "C" the coupon
+  // being cancelled (its sale being put back), with its coupon.
   QString Marca;
   int CooMarcado = 0;
   // The mark was left by another screen of this terminal: not this one's to settle.
@@ -40,9 +41,11 @@ enum class TAcao {
 // {Responde, aberto, pago, COO 10, "P" 10} -> Terminar; {.., aberto, not
 // paid, "P"} -> Cancelar; {closed, COO 10, "P" 10} -> Gravar; {closed, COO
 // 9, "P" 10} -> Desfazer; "S" -> Gravar (then Cancelar for a coupon still
-// open); no mark and a coupon open -> Cancelar (Nada when it is the
-// screen's own sale in hand); no answer -> Esperar with a mark, Nada
-// without one.
+// open); "C" -> Cancelar while a coupon is open (even the screen's own),
+// else Desfazer, never Gravar: the counter of a cancelled coupon stands at
+// its number as a closed one's does; no mark and a coupon open -> Cancelar
+// (Nada when it is the screen's own sale in hand); no answer -> Esperar
+// with a mark, Nada without one.
 TAcao AcaoSobreCupom(const TSituacao& s);
 
 }  // namespace VidaCupom

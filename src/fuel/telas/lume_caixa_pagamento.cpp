@@ -626,9 +626,14 @@ void TLumeCaixa::ExecutarPagamentoClick() {
         // is cancelled before the next coupon) and nothing of the payment stays.
         CupomEmCurso.clear();
         SaidaFormaClick();
-        if (GrImpFiscal->CupomEmAberto() != false) GrImpFiscal->CancelarCupomEmAberto();
-        FechamentoPendente::Limpar(p.VarnelLocal);
+        // The mark goes last: a stop before it puts the sale back again at
+        // the next opening, never leaving its coupon stamp behind.
+        if (GrImpFiscal->CupomEmAberto() != false)
+          CupomVenda::CancelarCupomMarcado(p.VarnelLocal);
+        else
+          FechamentoPendente::MarcarCancelamento(p.VarnelLocal);
         DesfazerReservaLume(empresa, numero, CupomPendente);
+        FechamentoPendente::Limpar(p.VarnelLocal);
         MontaVendaLume(bico);
         return pararPagamento(DbgBicos, QStringLiteral(", o cupom fiscal não foi fechado, a venda não foi gravada e "
                                                        "continua pendente !!!"));
@@ -748,7 +753,11 @@ bool TLumeCaixa::AcertarPagamentoPendente() {
         break;
       }
       if (a.Resultado == CupomVenda::TResultado::Desfazer) {
-        if (!a.Marca.Vazia()) DesfazerReservaLume(pg.Empresa, pg.Numero, QString::number(a.Coo));
+        if (!a.Marca.Vazia()) {
+          DesfazerReservaLume(pg.Empresa, pg.Numero, QString::number(a.Coo));
+          // The mark last, once the sale is free to be paid again.
+          FechamentoPendente::Limpar(p.VarnelLocal);
+        }
         if (CupomEmCurso == pg.Numero) CupomEmCurso.clear();
         p.RegistraLog(QStringLiteral("Venda Pendente"), QStringLiteral("cupom não fechado, pagamento descartado ") +
                                                             pg.Numero);

@@ -526,7 +526,7 @@ void TBalcao::FormCreate() {
   // cut off is answered once that closing is settled against the printer
   // (confirmed when its coupon closed).
   if (!TipoTef.trimmed().isEmpty() && comImpressoraFiscalBalcao() && VerificarCancelamentoTef &&
-      !existe(QStringLiteral("select 1 from cfbalcao where cupomfechado in ('P','S') limit 1"), &p.VarnelLocal)) {
+      !existe(QStringLiteral("select 1 from cfbalcao where cupomfechado in ('P','S','C') limit 1"), &p.VarnelLocal)) {
     try {
       VerificarCancelamentoTef(1);
     } catch (...) {
@@ -948,6 +948,16 @@ void TBalcao::changeEvent(QEvent* evento) {
 // ---------------------------------------------------------------------------
 // Clearing the sale
 
+void TBalcao::DescartarItensDaVenda() {
+  TCaixaDb& db = *CaixaDb;
+  // The item table is dropped and created again, never emptied row by row.
+  db.ItBalcao.Fechar();
+  // What the last sale's items read once is read again for the next.
+  db.EsquecerLidoDaVenda();
+  ExecutaSqlLocal(QStringLiteral("drop table if exists itbalcao"));
+  ComEsquema([](TGenericoDb& esquema) { esquema.CriaLocItBalcao(); });
+}
+
 void TBalcao::LimparDados() {
   TFormProceda& p = hub();
   TCaixaDb& db = *CaixaDb;
@@ -974,12 +984,8 @@ void TBalcao::LimparDados() {
   // 3. The header row back to an empty sale.
   if (!db.CfBalcao.Ativo()) db.CfBalcao.Abrir(QStringLiteral("select * from cfbalcao"));
   if (!db.CfBalcao.Vazio()) LimparCabecalhoVenda(p, db.CfBalcao);
-  // 4. The item table is dropped and created again, never emptied row by row.
-  db.ItBalcao.Fechar();
-  // What the last sale's items read once is read again for the next.
-  db.EsquecerLidoDaVenda();
-  ExecutaSqlLocal(QStringLiteral("drop table if exists itbalcao"));
-  ComEsquema([](TGenericoDb& esquema) { esquema.CriaLocItBalcao(); });
+  // 4.
+  DescartarItensDaVenda();
   // 5.
   TotalDisplay->setText(QStringLiteral("0,00"));
   // 6.

@@ -67,6 +67,8 @@ public:
   void FormShow();
   void FormActivate();
   void LimparDados();
+  // The sale's items gone from the terminal (the scratch table made again).
+  void DescartarItensDaVenda();
   void MontaTela();
   void Colorir();
   // Mode "?" is leaving the register; an empty mode a refused opening.

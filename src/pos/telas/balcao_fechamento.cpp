@@ -652,6 +652,9 @@ TBalcao::TAcertoPendente TBalcao::AcertarFechamentoPendente(bool naAbertura) {
         TGrTef recuperacao;
         recuperacao.verificarcancelamentoTEF(false);
       }
+      // The mark last: a stop before it puts the sale back again.
+      if (!acerto.Marca.Vazia()) LimparFechamentoPendente();
+      cf.Atualizar();
       resultado = TAcertoPendente::Descartada;
       break;
     }
@@ -665,6 +668,10 @@ TBalcao::TAcertoPendente TBalcao::AcertarFechamentoPendente(bool naAbertura) {
       TGrTef confirmacao;
       confirmacao.ConfirmarPendenteTEF();
     }
+    // The sold items leave the register before the mark that brings the
+    // sale back: a stop between the two finds the sale recorded and the
+    // register empty, never the items to be paid again.
+    DescartarItensDaVenda();
     LimparFechamentoPendente();
     cf.Atualizar();
     resultado = TAcertoPendente::Gravada;

@@ -502,11 +502,16 @@ bool TRestaurante::cupomRecusadoNoPagamento(const QString& numero, const QString
   }
   // Cancelled (or never reaching its payments): nothing of the payment
   // stays; a coupon the printer keeps is cancelled before the next coupon.
+  // The mark goes last: a stop before it puts the payment back again at the
+  // next opening, never leaving the reservation or the order's stock behind.
   m_cupomEmCurso.clear();
-  if (GrImpFiscal->CupomEmAberto() != false) GrImpFiscal->CancelarCupomEmAberto();
-  FechamentoPendente::Limpar(p.VarnelLocal);
+  if (GrImpFiscal->CupomEmAberto() != false)
+    CupomVenda::CancelarCupomMarcado(p.VarnelLocal);
+  else
+    FechamentoPendente::MarcarCancelamento(p.VarnelLocal);
   DesfazerReservaMesa(empresa, numero, maquina, cupom);
   if (pedidoFast) DesfazerVendaFast(empresa, numero, maquina);
+  FechamentoPendente::Limpar(p.VarnelLocal);
   MostrarMensagem(apelido() + QStringLiteral(", o cupom fiscal não foi fechado, o pagamento da venda ") + numero +
                       QStringLiteral(" não foi feito !!!"),
                   kAtencao, QStringLiteral("ERRO"));
@@ -553,6 +558,8 @@ bool TRestaurante::AcertarPagamentoPendente() {
         if (!a.Marca.Vazia()) {
           DesfazerReservaMesa(pg.Empresa, pg.Numero, pg.Maquina, QString::number(a.Coo));
           if (pg.PedidoFast) DesfazerVendaFast(pg.Empresa, pg.Numero, pg.Maquina);
+          // The mark last, once nothing of the payment is left.
+          FechamentoPendente::Limpar(p.VarnelLocal);
         }
         if (m_cupomEmCurso == pg.Numero) m_cupomEmCurso.clear();
         p.RegistraLog(QStringLiteral("Venda Pendente"),

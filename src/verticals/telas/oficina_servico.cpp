@@ -152,11 +152,13 @@ void TOficinaServico::FormaAtende(const QString& modo) {
   if (modo == QLatin1String("M")) {
     setWindowModality(Qt::ApplicationModal);
     showMaximized();
+    AcertarCupomPendente();
     return;
   }
   showMaximized();
   raise();
   activateWindow();
+  AcertarCupomPendente();
   EdNumero->setFocus();
 }
 

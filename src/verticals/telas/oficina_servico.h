@@ -147,6 +147,9 @@ public:
   // The five ICMS totals of the order's lines (the invoices print them).
   void CalculaIcms();
   void ComoPagarClick();
+  // The order's payment a stop left pending settled against the printer
+  // (called as the screen opens).
+  void AcertarCupomPendente();
   void ConverterClick();
   void BtBoletoClick();
   void SigaEmailClick();

@@ -143,6 +143,34 @@ void TOficinaServico::CalculaIcms() {
 // ---------------------------------------------------------------------------
 // Payment
 
+namespace {
+const QString kOrigemCupomOficina = QStringLiteral("Oficina");
+
+// An order of `empresa` whose payment was written.
+std::function<bool(const QString&)> ordemGravada(const QString& empresa) {
+  return [empresa](const QString& ordem) { return TOficinaTotaisDados(hub().VarnelRede).TemParcelas(empresa, ordem); };
+}
+}  // namespace
+
+void TOficinaServico::AcertarCupomPendente() {
+  // An order's payment a stop cut off is settled as the screen opens, as
+  // every sale screen's is: a coupon left open cancelled, one that closed
+  // told as owing its payment (paid with the same payments, no second
+  // coupon, when the order is paid).
+  if (ImpressoraFiscal.isEmpty() || !GrImpFiscal || !FormProceda) return;
+  try {
+    m_cupomDaOrdem = CupomVenda::TCupomAntesDaGravacao::DaMarca(hub().VarnelLocal, kOrigemCupomOficina,
+                                                                 QStringLiteral("osdet"), QStringLiteral("os"),
+                                                                 hub().EmpresaPadrao.Text);
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("Oficina"), e.Mensagem);
+    return;
+  }
+  if (!m_cupomDaOrdem) return;
+  m_cupomDaOrdem->Gravado = ordemGravada(m_cupomDaOrdem->Empresa());
+  m_cupomDaOrdem->Retomar();
+}
+
 void TOficinaServico::ComoPagarClick() {
   TOficinaDb& db = *m_db;
   if (!documentoAberto() || !ImPagar->isEnabled()) return;
@@ -155,10 +183,8 @@ void TOficinaServico::ComoPagarClick() {
   if (paf && GrImpFiscal && numero.startsWith(QLatin1String("OS"))) {
     if (!m_cupomDaOrdem || m_cupomDaOrdem->Numero() != numero)
       m_cupomDaOrdem = std::make_unique<CupomVenda::TCupomAntesDaGravacao>(
-          hub().VarnelLocal, QStringLiteral("Oficina"), QStringLiteral("osdet"), QStringLiteral("os"), empresa, numero);
-    m_cupomDaOrdem->Gravado = [empresa](const QString& ordem) {
-      return TOficinaTotaisDados(hub().VarnelRede).TemParcelas(empresa, ordem);
-    };
+          hub().VarnelLocal, kOrigemCupomOficina, QStringLiteral("osdet"), QStringLiteral("os"), empresa, numero);
+    m_cupomDaOrdem->Gravado = ordemGravada(empresa);
     if (!m_cupomDaOrdem->Retomar()) return;
     db.MontaDetalhe(ColunaOrdem, CampoOrdem);
   }

@@ -33,6 +33,15 @@ TEST(VidaCupom, AcaoSobreOCupomAberto) {
       {"the screen's own coupon in hand", {true, true, false, 10, "", 0, false, true}, TAcao::Nada},
       {"the screen's own coupon, a closing cut off", {true, true, false, 10, "P", 10, false, true}, TAcao::Nada},
       {"the screen's own coupon paid whole", {true, true, true, 10, "P", 10, false, true}, TAcao::Terminar},
+      // A cancellation begun: the counter of the cancelled coupon stands at
+      // its number, as a closed one's would; the sale is only put back.
+      {"cancelled, the counter at the mark's", {true, false, false, 10, "C", 10, false}, TAcao::Desfazer},
+      {"cancelled, a counter past the mark's", {true, false, false, 11, "C", 10, false}, TAcao::Desfazer},
+      {"a cancellation cut off before the printer", {true, true, false, 10, "C", 10, false}, TAcao::Cancelar},
+      {"a cancellation of a coupon paid whole", {true, true, true, 10, "C", 10, false}, TAcao::Cancelar},
+      {"a cancellation, the screen's own coupon", {true, true, false, 10, "C", 10, false, true}, TAcao::Cancelar},
+      {"a cancellation, no answer", {false, false, false, 0, "C", 10, false}, TAcao::Esperar},
+      {"another screen's cancellation", {true, false, false, 10, "C", 10, true}, TAcao::Esperar},
   };
   for (const auto& c : casos) EXPECT_EQ(VidaCupom::AcaoSobreCupom(c.s), c.acao) << c.caso;
 }

@@ -819,6 +819,7 @@ TEST_F(FechamentoMortoNoPasso, EmCadaPassoDaGravacaoGravaUmaVezNaAbertura) {
 // --- the closing killed at each statement the client library sends -------------
 
 const char* const kVendaMorta = "VARNEL_FECHAMENTO_VENDA";
+const char* const kTrechoMorto = "VARNEL_FECHAMENTO_TRECHO";
 
 // Pays the three items all in cash.
 void SoDinheiro(TBalcao* b) {
@@ -832,12 +833,16 @@ void SoDinheiro(TBalcao* b) {
 // and TEF folders; the statements are counted from the confirmation on, and
 // it is killed at the point it was told (0: never; it then prints how many
 // statements the closing sent).
-void VenderAteMorrerNoComando() {
-  RoteiroDeTeste roteiro;
+// A kill test's child, in the program started on the parent's databases:
+// the register's session on the parent's printer and TEF folders (its own
+// TEF client running), and `corpo` run on them; it prints how many
+// statements were counted.
+void NoCaixaDoFilho(bool anormal, const std::function<void()>& corpo) {
   TFilhoDeMorte& filho = *FilhoIniciado();
   filho.Reabrir();
   TFormProceda& proceda = *filho.Proceda;
   PrepararSessaoBalcao(proceda);
+  if (anormal) proceda.DesligadoAnormal.Text = QStringLiteral("S");
   PrepararTef(proceda.PastaPrograma());
   TClienteTefEmulado cliente(AjustesTef().Raiz);
   cliente.Iniciar(2);
@@ -845,20 +850,34 @@ void VenderAteMorrerNoComando() {
   TGrImpFiscal camada;
   GrImpFiscal = &camada;
   ASSERT_TRUE(camada.InicializaImpressora());
-  TBalcao* b = TBalcao::Abrir();
-  ASSERT_NE(b, nullptr) << roteiro.Textos().toStdString();
-  const bool dinheiro = qEnvironmentVariable(kVendaMorta) == QLatin1String("dinheiro");
-  const int ponto = qEnvironmentVariableIntValue(kPasso);
-  const bool confirmou = VenderTresItens(b, [&] {
-    if (dinheiro) SoDinheiro(b);
-    MorteNoComando::Armar(ponto);
-  });
+  corpo();
   MorteNoComando::Desarmar();
-  ASSERT_TRUE(confirmou) << roteiro.Textos().toStdString();
-  std::printf("PASSOS=%d\n", MorteNoComando::Contados());
+  // A child that failed tells no count: the parent sees the failure.
+  if (!::testing::Test::HasFailure()) std::printf("PASSOS=%d\n", MorteNoComando::Contados());
   std::fflush(stdout);
-  delete b;
   GrImpFiscal = nullptr;
+}
+
+void VenderAteMorrerNoComando() {
+  RoteiroDeTeste roteiro;
+  NoCaixaDoFilho(false, [&] {
+    TBalcao* b = TBalcao::Abrir();
+    ASSERT_NE(b, nullptr) << roteiro.Textos().toStdString();
+    const bool dinheiro = qEnvironmentVariable(kVendaMorta) == QLatin1String("dinheiro");
+    const int ponto = qEnvironmentVariableIntValue(kPasso);
+    // Counted from the first statement holding the text given, when one is.
+    static const QByteArray trecho = qgetenv(kTrechoMorto);
+    const bool confirmou = VenderTresItens(b, [&] {
+      if (dinheiro) SoDinheiro(b);
+      if (trecho.isEmpty())
+        MorteNoComando::Armar(ponto);
+      else
+        MorteNoComando::ArmarAPartirDe(ponto, trecho.constData());
+    });
+    MorteNoComando::Desarmar();
+    EXPECT_TRUE(confirmou) << roteiro.Textos().toStdString();
+    delete b;
+  });
 }
 
 class FechamentoMorto : public FechamentoTeste {
@@ -1025,5 +1044,150 @@ TEST_P(FechamentoMortoParte, VendaEmDinheiroMortaEmCadaComando) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Partes, FechamentoMortoParte, ::testing::Range(0, kPartesMorte));
+
+// --- the opening's settlement killed in its turn ------------------------------------
+
+// The settlement's statements: from its first reading of the terminal's
+// mark to the mark cleared.
+const char* const kInicioAcerto = "select numero,coo,cupomfechado,fechamento from cfbalcao";
+const char* const kFimAcerto = "update cfbalcao set numero=''";
+
+// The child of the second stop: the register opened after the first stop,
+// on the parent's printer and TEF folders, killed at the point of its
+// settlement it was told (0: never; it prints how many statements it had).
+void AbrirAteMorrerNoAcerto() {
+  RoteiroDeTeste roteiro;
+  NoCaixaDoFilho(true, [] {
+    MorteNoComando::ArmarEntre(qEnvironmentVariableIntValue(kPasso), kInicioAcerto, kFimAcerto);
+    TBalcao* b = TBalcao::Abrir();
+    MorteNoComando::Desarmar();
+    delete b;
+  });
+}
+
+// A first stop of the closing, where it leaves the sale.
+struct TPrimeiraMorte {
+  const char* Nome;
+  const char* Venda;  // "dinheiro" or "cartao"
+  const char* Trecho;
+  int Ponto;
+};
+
+class AcertoMorto : public FechamentoMorto, public ::testing::WithParamInterface<TPrimeiraMorte> {
+ protected:
+  // What the program finds as it starts again after a stop: the printer
+  // and the TEF client as the child left them, the scratch tables made.
+  void Religar() {
+    Proceda->DesligadoAnormal.Text = QStringLiteral("S");
+    EcfEmulada().UsarArquivo(QString());
+    EcfEmulada().UsarArquivo(QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
+    Db->CriaLocItBalcao();
+    TClienteTefEmulado tef(AjustesTef().Raiz);
+    tef.Processar();
+  }
+  // The first stop, then the settlement's.
+  bool DuasMortes(const TPrimeiraMorte& m, int ponto, QString* saida) {
+    Semear();
+    TClienteTefEmulado::LimparDiario(AjustesTef().Raiz);
+    qputenv(kTrechoMorto, m.Trecho);
+    const bool primeira = Filho(m.Venda, m.Ponto, saida);
+    qunsetenv(kTrechoMorto);
+    if (!primeira) return false;
+    Religar();
+    qputenv(kPasso, QByteArray::number(ponto));
+    Filhos.Filho(AbrirAteMorrerNoAcerto, saida);
+    Religar();
+    return true;
+  }
+};
+
+// The closing stopped once where it leaves the sale (its coupon open, its
+// coupon closed, its card approved), then the opening's settlement stopped
+// at each of its statements (before and after each): the third opening and
+// the cashier paying what the register shows again leave no sale twice, no
+// sale and no card confirmation without a closed coupon, nothing unpayable
+// and the stock taken once, by the recorded sale.
+TEST_P(AcertoMorto, AcertoMortoEmCadaComando) {
+  const TPrimeiraMorte m = GetParam();
+  cliente.reset();  // each child runs the client of its card transaction
+  Semear();
+  ASSERT_TRUE(IniciarFilhos(Filhos, Pasta(), IniciarFilhoComImpressora));
+  QString saida;
+  ASSERT_TRUE(DuasMortes(m, 0, &saida)) << "the first stop " << m.Nome << saida.toStdString();
+  const int passos = PassosDoFilho(saida);
+  ASSERT_GT(passos, 2) << saida.toStdString();
+  int tentados = 0, duasVezes = 0, semCupom = 0, cartaoSemCupom = 0, impagaveis = 0, estoqueTomado = 0;
+  for (int ponto = 1; ponto <= 2 * passos; ++ponto) {
+    const QString contexto = QStringLiteral("%1, acerto morto no ponto %2 de %3").arg(m.Nome).arg(ponto).arg(2 * passos);
+    SCOPED_TRACE(contexto.toStdString());
+    ++tentados;
+    ASSERT_TRUE(DuasMortes(m, ponto, &saida)) << saida.toStdString();
+    camada = std::make_unique<TGrImpFiscal>();
+    GrImpFiscal = camada.get();
+    ASSERT_TRUE(camada->InicializaImpressora()) << Roteiro.Textos().toStdString();
+    TClienteTefEmulado tef(AjustesTef().Raiz);
+    tef.Iniciar(2);
+    TBalcao* b = Abrir();
+    ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(EcfEmulada().CupomAberto());
+    EXPECT_EQ(V("select coalesce(cupomfechado,'') from cfbalcao"), "");
+    // The register shows the sale to pay again, or nothing once it was recorded.
+    const QString itens = V("select count(*) from itbalcao");
+    const bool gravada = V("select count(*) from venda") != "0";
+    if (itens == "3") {
+      Proceda->DesligadoAnormal.Text = QStringLiteral("N");
+      b->ComoPagarClick();
+      if (!b->PnForma->isVisible()) {
+        ++impagaveis;
+      } else {
+        SoDinheiro(b);
+        if (!b->ExecutarPagamentoClick()) ++impagaveis;
+      }
+      EXPECT_EQ(V("select count(*) from itbalcao"), "0") << Roteiro.Textos().toStdString();
+    } else {
+      EXPECT_EQ(itens, "0");
+      // Nothing on the screen: the sale must be the recorded one.
+      if (!gravada) ++impagaveis;
+    }
+    tef.Processar();
+    const int vendas = V("select count(*) from venda").toInt();
+    int fechados = 0;
+    for (const TCupomJornal& c : CuponsDoJornal(EcfEmulada().Fita()))
+      if (c.Fechado && !c.Cancelado) ++fechados;
+    if (vendas > 1) ++duasVezes;
+    if (vendas > fechados) ++semCupom;
+    const QStringList diario = TClienteTefEmulado::Diario(AjustesTef().Raiz);
+    // The card's confirmation only for a card paid on a coupon that closed
+    // and is recorded.
+    if (diario.contains("CNF") && !(gravada && fechados > 0)) ++cartaoSemCupom;
+    if (N("select saldo from estoque where codigo='00123'") != 100 - 2 * vendas) ++estoqueTomado;
+    EXPECT_EQ(vendas, 1) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(fechados, 1) << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(CartaoPendente());
+    delete b;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Proceda->DesligadoAnormal.Text = QStringLiteral("N");
+  }
+  std::printf("%s: %d pontos de morte do acerto tentados (de %d, %d comandos); vendidas duas vezes %d, vendas sem "
+              "cupom fechado %d, cartões confirmados sem cupom %d, impagáveis %d, estoque tomado a mais %d\n",
+              m.Nome, tentados, 2 * passos, passos, duasVezes, semCupom, cartaoSemCupom, impagaveis, estoqueTomado);
+  EXPECT_EQ(duasVezes, 0);
+  EXPECT_EQ(semCupom, 0);
+  EXPECT_EQ(cartaoSemCupom, 0);
+  EXPECT_EQ(impagaveis, 0);
+  EXPECT_EQ(estoqueTomado, 0);
+}
+
+// After the pending mark: the coupon open (the printer about to close it);
+// after the closed mark: the coupon closed, the sale not recorded; the card
+// sale's the same, its card approved and not confirmed; before the closed
+// mark: the coupon closed under a pending mark.
+INSTANTIATE_TEST_SUITE_P(
+    PrimeiraMorte, AcertoMorto,
+    ::testing::Values(TPrimeiraMorte{"dinheiro, cupom aberto", "dinheiro", "cupomfechado='P'", 2},
+                      TPrimeiraMorte{"dinheiro, cupom fechado", "dinheiro", "cupomfechado='S'", 2},
+                      TPrimeiraMorte{"cartao aprovado, cupom aberto", "cartao", "cupomfechado='P'", 2},
+                      TPrimeiraMorte{"cartao aprovado, cupom fechado", "cartao", "cupomfechado='S'", 1}),
+    [](const ::testing::TestParamInfo<TPrimeiraMorte>& i) { return std::to_string(i.index); });
 
 }  // namespace
