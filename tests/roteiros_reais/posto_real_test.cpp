@@ -509,6 +509,34 @@ TEST_F(PostoReal, DiaDoPosto) {
   // A calibration prints its fiscal coupon too.
   Passo(QStringLiteral("aferição"));
   Afericao();
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The register after the calibration: the next two fuellings are the
+  // sales of the terminal's default customer, as the first ones were, not
+  // of the calibration's technician, and the coupon of the one paid does
+  // not name him.
+  Passo(QStringLiteral("caixa depois da aferição"));
+  const int vendas = Valor(QStringLiteral("select count(*) from venda")).toInt();
+  const QString cliente =
+      Valor(QStringLiteral("select cliente from venda where placa='Bico 01' order by recno limit 1"));
+  AbrirCaixaDaPista(QString());
+  ASSERT_FALSE(HasFatalFailure());
+  Abastecer(QStringLiteral("11"), QStringLiteral("2"), QStringLiteral("11.98"));
+  ASSERT_TRUE(VendaDoBico(vendas + 1, QStringLiteral("11.98")));
+  Abastecer(QStringLiteral("11"), QStringLiteral("3"), QStringLiteral("17.97"));
+  ASSERT_TRUE(VendaDoBico(vendas + 2, QStringLiteral("17.97")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(cliente order by recno separator '|') from venda "
+                                          "where placa='Bico 01'"),
+                           QStringList(5, cliente).join(QLatin1Char('|'))));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from venda where cliente='IPEM SP'")), QStringLiteral("1"));
+  const int fitaDepoisDaAfericao = Fita().size();
+  PlacaEHodometro(QStringLiteral("JKL1M23"), QStringLiteral("48000"));
+  Teclas(QStringLiteral("F2"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from venda where placa='Bico 01' and cupomfiscal<>''"),
+                           QStringLiteral("4")));
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("TOTAL R$ "), 20000, fitaDepoisDaAfericao));
+  EXPECT_FALSE(Fita().mid(fitaDepoisDaAfericao).join(QLatin1Char('\n')).contains(QStringLiteral("IPEM SP")))
+      << Fita().mid(fitaDepoisDaAfericao).join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
