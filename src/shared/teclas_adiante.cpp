@@ -39,7 +39,14 @@ struct TGuardaNativa {
   bool Recolhendo = false;
   QElapsedTimer Desde;
   std::vector<xcb_key_press_event_t> Guardadas;
+  // The window system's time of the last key read, and of the last kept.
+  xcb_timestamp_t UltimaLida = 0, UltimaGuardada = 0;
 };
+
+// The longest pause between two keys of one run of typing: keys typed on
+// without a pause from the key that opened a window were typed before the
+// user could see it.
+constexpr xcb_timestamp_t kPausaDaDigitacao = 250;
 TGuardaNativa& GuardaNativa() {
   static TGuardaNativa g;
   return g;
@@ -49,16 +56,25 @@ TGuardaNativa& GuardaNativa() {
 // blocked by a modal window that has not taken the keys yet.
 bool GuardarParaOCampo(const xcb_key_press_event_t* tecla) {
   TGuardaNativa& g = GuardaNativa();
+  const xcb_timestamp_t anterior = std::exchange(g.UltimaLida, tecla->time);
   if (!g.Recolhendo) return false;
   QWidget* janela = g.Campo ? g.Campo->window() : nullptr;
-  if (!janela || g.Desde.elapsed() > kEsperaMaxima || !janela->windowHandle() ||
-      tecla->event != static_cast<xcb_window_t>(janela->winId())) {
-    // Another window has the keys (or the wait is over): typed for it.
+  if (!janela || g.Desde.elapsed() > kEsperaMaxima || !janela->windowHandle()) {
     g.Recolhendo = false;
     return false;
   }
+  const bool doCampo = tecla->event == static_cast<xcb_window_t>(janela->winId());
   QWidget* modal = QApplication::activeModalWidget();
-  if (!modal || modal == janela) return false;  // not blocked: it reaches the field's window
+  // Not blocked, the field's window has it: the hold of the application's
+  // keys takes it.
+  if (doCampo && (!modal || modal == janela)) return false;
+  // Given to the window that opened, after a pause: typed for that window.
+  const xcb_timestamp_t desde = g.UltimaGuardada ? g.UltimaGuardada : anterior;
+  if (!doCampo && tecla->time - desde > kPausaDaDigitacao) {
+    g.Recolhendo = false;
+    return false;
+  }
+  g.UltimaGuardada = tecla->time;
   g.Guardadas.push_back(*tecla);
   return true;
 }
@@ -389,7 +405,8 @@ public:
     const auto t = evento->response_type & 0x7f;
     if (t != XCB_KEY_PRESS && t != XCB_KEY_RELEASE) return false;
     auto* tecla = reinterpret_cast<xcb_key_press_event_t*>(evento);
-    if (GuardarParaOCampo(tecla)) {
+    // A key sent again by the hold itself is read as it comes.
+    if (!(evento->response_type & 0x80) && GuardarParaOCampo(tecla)) {
       if (TTeclasAdiante* a = Adiante()) a->Vigiar();
       return true;
     }
@@ -475,6 +492,7 @@ void TeclasDoCampoAteAVolta(QWidget* campo) {
   g.Campo = campo;
   g.Recolhendo = QGuiApplication::platformName() == QLatin1String("xcb");
   g.Guardadas.clear();
+  g.UltimaGuardada = 0;  // the run of typing starts at the last key read, the one that opened it
   g.Desde.restart();
 }
 

@@ -394,14 +394,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Teclas(QStringLiteral("F12"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Rotinas Genéricas Fiscais")));
   const auto antesDoZ = ArquivosTxt();
-  Teclas(QStringLiteral("F6"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Operação Perigosa")));
-  Teclas(QStringLiteral("Alt+S"));
-  // The month's first Z reads the fiscal memory of the month before, which
-  // this model's library does not: said, and the Z goes on.
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "Função não suportada pelo modelo de ECF utilizado"
-  Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(EsperarNaFita(QStringLiteral("REDUCAO Z"), 60000, fitaAntesDoX));
+  ReducaoZ(fitaAntesDoX);
+  ASSERT_FALSE(HasFatalFailure());
   // The day's gross sale: the 110,00 sold and the 10,00 of the coupon the
   // crash left open, cancelled at the next start; the cancellations and the
   // rate add up to it, and the grand total holds the coupons closed.

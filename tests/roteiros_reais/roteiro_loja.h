@@ -4,6 +4,8 @@
 // opens and checks it is the active one, wholly on the screen.
 #pragma once
 
+#include <QThread>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -665,10 +667,29 @@ protected:
                        const QString& vendedor = QStringLiteral("JOAO DA SILVA")) {
     Digitar(QStringLiteral("*"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
+    OlharAJanela();
     DigitarEnter(digitado);
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
     ASSERT_TRUE(EsperarValor(QStringLiteral("select vendedor from cfbalcao"), vendedor));
   }
+
+  // In the fiscal functions ("Rotinas Genéricas Fiscais"): F6 the Z, asked
+  // and confirmed. The month's first Z reads the fiscal memory of the month
+  // before, which this model's library does not: said ("Atenção", Enter),
+  // and the Z goes on, on the journal (after `desdeLinha` lines).
+  void ReducaoZ(int desdeLinha = 0) {
+    Teclas(QStringLiteral("F6"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Operação Perigosa")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "Função não suportada pelo modelo de ECF utilizado"
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(EsperarNaFita(QStringLiteral("REDUCAO Z"), 60000, desdeLinha));
+  }
+
+  // The cashier looks at the window that came before typing in it, as a
+  // person does: keys typed on without a pause from the key that brought
+  // an unasked window are taken as typed before it (for the register).
+  static void OlharAJanela() { QThread::msleep(500); }
 
   // A coupon's first item typed (the code and Enter): the consumer's
   // document is asked, "Não".

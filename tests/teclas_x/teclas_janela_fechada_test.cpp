@@ -143,7 +143,9 @@ TEST_F(TeclasDeJanelaFechada, TeclasAdianteDeJanelaNaoPedidaVoltamAoCampo) {
   busca->setFocus();
   ASSERT_TRUE(Ativar(*janela));
   EXPECT_GT(TeclasAdianteRetidas(), 0);
-  // Typed in the window once it has the keys: its own.
+  // Typed in the window once it has the keys, after the look a person
+  // gives a window that came: its own.
+  QThread::msleep(500);
   ASSERT_TRUE(m_tela->Digitar(QStringLiteral("ana")));
   EXPECT_TRUE(Esperar([&] { return busca->text() == QLatin1String("ana"); }, 30000))
       << "the window's field read \"" << busca->text().toStdString() << "\"";
