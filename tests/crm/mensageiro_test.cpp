@@ -245,6 +245,35 @@ TEST_F(Mensageiro, PainelPedidoTomaOTeclado) {
   EXPECT_EQ(NomeFocado(), "MemoDigitacao");
   DigitarEnter("Pelo teclado");
   EXPECT_EQ(V("select concat_ws('|',usuarioorigem,usuariodestino,assunto) from conversa"), "ANA|Bia|Pelo teclado");
+  // Esc closes the chat and the keys go back to the window in use, not to
+  // the panel they came through.
+  Tecla(Qt::Key_Escape);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &menu);
+}
+
+// A chat opened from a notice while the user works elsewhere: Esc gives the
+// keys back to that window; closed by itself without them, it takes none.
+TEST_F(Mensageiro, ConversaFechadaDevolveAsTeclas) {
+  Painel("ANA");
+  QWidget menu, outra;
+  menu.setObjectName(QStringLiteral("menu"));
+  outra.setObjectName(QStringLiteral("outra"));
+  Ativar(&menu);
+  QPointer<TQuorelDialogo> d = AbrirConversa("BIA");
+  ASSERT_NE(d, nullptr);
+  Ativar(d);
+  Tecla(Qt::Key_Escape);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(d && d->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), &menu);
+
+  d = AbrirConversa("BIA");
+  ASSERT_NE(d, nullptr);
+  Ativar(&outra);
+  d->close();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &outra);
 }
 
 // Beside the window in use, never over it nor with its keys: the panel is

@@ -290,6 +290,7 @@ bool TQuorellUsuario::eventFilter(QObject* o, QEvent* e) {
 
 void TQuorellUsuario::AceitarTeclas() {
   m_pedido = true;
+  if (QWidget* ativa = QApplication::activeWindow(); ativa != this) m_emUso = ativa;
   winId();
   if (QWindow* w = windowHandle()) w->setFlag(Qt::WindowDoesNotAcceptFocus, false);
 }
@@ -509,10 +510,21 @@ bool TQuorelDisplay::eventFilter(QObject* o, QEvent* e) {
 // ---------------------------------------------------------------------------
 // The chat
 
+// The window in use when a chat opens: past the panel and the other chats
+// the keys came through.
+static QWidget* JanelaEmUso() {
+  QWidget* ativa = QApplication::activeWindow();
+  if (ativa && ativa == QuorellUsuario.data()) return QuorellUsuario->JanelaEmUso();
+  if (auto* d = qobject_cast<TQuorelDialogo*>(ativa)) return d->Volta;
+  return ativa;
+}
+
 TQuorelDialogo* AbrirConversa(const QString& parceiro) {
   if (parceiro.isEmpty()) return nullptr;
+  QWidget* emUso = JanelaEmUso();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* d = qobject_cast<TQuorelDialogo*>(w); d && d->windowTitle().contains(parceiro)) {
+      if (emUso != d) d->Volta = emUso;
       d->setWindowState(Qt::WindowNoState);
       d->show();
       d->raise();
@@ -521,6 +533,7 @@ TQuorelDialogo* AbrirConversa(const QString& parceiro) {
     }
   auto* d = new TQuorelDialogo;
   d->setWindowTitle(RotinasTexto::PrimeiraMaiuscula(parceiro));
+  d->Volta = emUso;
   d->show();
   d->activateWindow();
   TFormProceda::FocaControle(d->MemoDigitacao);
@@ -862,6 +875,9 @@ void TQuorelDialogo::closeEvent(QCloseEvent* e) {
   Leitura.stop();
   TempoKelvar.stop();
   QWidget::closeEvent(e);
+  // Closed with the keys, the chat hands them back to the window in use
+  // (the panel they came through takes none once it lost them).
+  if (e->isAccepted() && isActiveWindow() && Volta && Volta->isVisible()) Volta->activateWindow();
 }
 
 // ---------------------------------------------------------------------------

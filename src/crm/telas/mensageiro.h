@@ -72,6 +72,8 @@ public:
   // Asked for (the menus' "Quorell"): it may take the keys, until it loses
   // them.
   void AceitarTeclas();
+  // The window the user worked in when the panel was asked for.
+  QWidget* JanelaEmUso() const { return m_emUso; }
 
 protected:
   void showEvent(QShowEvent* e) override;
@@ -86,6 +88,7 @@ private:
   QRect m_lugar;
   // Asked for: it may have the keys (until it loses them).
   bool m_pedido = false;
+  QPointer<QWidget> m_emUso;
   int m_topo = 0, m_largura = 0;
   // Where the panel stands: at the screen's right edge, frame included.
   QRect lugarNaTela() const;
@@ -154,6 +157,8 @@ public:
   void BtDistribuirEnviarClick();
   void BtDistribuirSairClick();
   void TempoKelvarTimer();
+  // The window the keys go back to when the chat closes with them.
+  QPointer<QWidget> Volta;
 
 protected:
   void showEvent(QShowEvent* e) override;
