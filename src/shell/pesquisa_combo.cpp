@@ -417,10 +417,15 @@ bool TF3ComboSql::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);
     // Alt with a letter or a digit is a key of the field's window (its
-    // save, its pages), never a search: the list closes without a choice,
-    // the focus back on its field, and the window takes the key.
-    if ((objeto == Busca || objeto == Lista) && (k->modifiers() & Qt::AltModifier) &&
-        !(k->modifiers() & Qt::ControlModifier) && k->key() < Qt::Key_Escape && m_destino) {
+    // save, its pages), never a search; so are Ctrl+Tab, Ctrl+Shift+Tab,
+    // Ctrl+PageDown and Ctrl+PageUp (its pages): the list closes without a
+    // choice, the focus back on its field, and the window takes the key.
+    const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool teclaDaJanela =
+        (mods == Qt::AltModifier && k->key() < Qt::Key_Escape) ||
+        (mods == Qt::ControlModifier && (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
+                                         k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown));
+    if ((objeto == Busca || objeto == Lista) && teclaDaJanela && m_destino) {
       const QPointer<QWidget> campo = m_destino;
       m_retorno = campo;
       m_proximo = nullptr;

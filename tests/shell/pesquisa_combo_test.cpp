@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -392,6 +393,48 @@ TEST_F(PesquisaCombo, DigitadoSubstituiOValorEAltVaiParaAJanela) {
   EXPECT_TRUE(AoFim([&] { return salvou == 1; }));
   EXPECT_EQ(campo->text(), QStringLiteral("SP"));
   EXPECT_EQ(QApplication::focusWidget(), campo);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab, in the search or in the list, turn the
+// field's window's page: the list closes without a choice, the field keeps
+// its value, and the page turns once.
+TEST_F(PesquisaCombo, CtrlTabViraAPaginaDaJanela) {
+  struct Caso {
+    const char* Nome;
+    bool NaLista;
+    int Tecla;
+    Qt::KeyboardModifiers Mod;
+    int Pagina;
+  };
+  const Caso casos[] = {
+      {"ctrl+tab na busca", false, Qt::Key_Tab, Qt::ControlModifier, 1},
+      {"ctrl+tab na lista", true, Qt::Key_Tab, Qt::ControlModifier, 1},
+      {"ctrl+shift+tab na busca", false, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    QTabWidget janela;
+    auto* campo = new QLineEdit(QStringLiteral("SP"));
+    janela.addTab(campo, QStringLiteral("Um"));
+    janela.addTab(new QLineEdit, QStringLiteral("Dois"));
+    janela.addTab(new QLineEdit, QStringLiteral("Tres"));
+    janela.show();
+    janela.activateWindow();
+    QApplication::setActiveWindow(&janela);
+    campo->setFocus();
+    Proceda->PesquisaCombo(Args(campo));
+    TF3ComboSql* lista = TF3ComboSql::Aberta();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(AoFim([&] { return QApplication::focusWidget() == lista->Busca; }));
+    if (c.NaLista) {
+      TeclaDaTela(Qt::Key_Down);
+      ASSERT_EQ(QApplication::focusWidget(), lista->Lista);
+    }
+    TeclaDaTela(c.Tecla, QString(), c.Mod);
+    EXPECT_TRUE(AoFim([&] { return TF3ComboSql::Aberta() == nullptr; }));
+    EXPECT_TRUE(AoFim([&] { return janela.currentIndex() == c.Pagina; }));
+    EXPECT_EQ(campo->text(), QStringLiteral("SP"));
+  }
 }
 
 // A list of an empty table (a new shop's districts) says how it is filled.
