@@ -249,7 +249,11 @@ TEST_F(CozinhaImpressao, ItemCanceladoAvisaACozinhaOuParaSemImpressora) {
   EXPECT_TRUE(Roteiro.Mostrou("a impressora [FALTA] não foi encontrada")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from vendadet where codigo='11'"), "1");
   EXPECT_EQ(Saldo("11"), 99);
-  EXPECT_EQ(V("select count(*) from venda where tipo='C'"), "0");
+  // (The two cancelled above have a cancellation sale each; the beer none.)
+  const QString cervejaCancelada =
+      "select count(*) from venda v join vendadet d on d.numero=v.numero where v.tipo='C' and d.codigo='11'";
+  EXPECT_EQ(V("select count(*) from venda where tipo='C'"), "2");
+  EXPECT_EQ(V(cervejaCancelada), "0");
   // Its printer back: the slips, then the item off.
   Rede("update estoque set impressoramelvora='COZINHA' where codigo='11'");
   Apagar("pedidos.prn");
@@ -257,7 +261,7 @@ TEST_F(CozinhaImpressao, ItemCanceladoAvisaACozinhaOuParaSemImpressora) {
   EXPECT_TRUE(Melvora->ExcluirItem()) << Roteiro.Textos().toStdString();
   EXPECT_TRUE(Arquivo("pedidos.prn").contains("\x0eProduto:CERVEJA\n\r"));
   EXPECT_EQ(V("select count(*) from vendadet where codigo='11' and numero='" + n + "'"), "0");
-  EXPECT_EQ(V("select count(*) from venda where tipo='C'"), "1");
+  EXPECT_EQ(V(cervejaCancelada), "1");
   EXPECT_EQ(Saldo("11"), 100);
 }
 

@@ -237,6 +237,14 @@ TEST_F(TransfereCancela, CancelamentoPorTeclas) {
   EXPECT_EQ(Itens(n), "10:1:2:20:-");
   EXPECT_EQ(Saldo("10"), 98);
   EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 20);
+  // The cancellation sale of the one cancelled, with its cash marker that
+  // the period report lists under "Itens Cancelados".
+  EXPECT_EQ(V("select concat_ws('|',documento,numerodocumento,valor*1,formapagamento) from caixa where documento "
+              "like 'CV(%'"),
+            "CV(" + n + ")|001|1.0000|PRATO");
+  EXPECT_EQ(V("select concat_ws('|',v.total*1,d.qtde*1,d.tipo) from venda v join vendadet d on d.numero=v.numero "
+              "where v.tipo='C'"),
+            "10.0000|1.0000|C");
 
   // Zero and more than the item: told, the quantity put back.
   r = NaMesa("001");

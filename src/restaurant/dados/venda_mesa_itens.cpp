@@ -204,6 +204,10 @@ TItemCancelado TVendaMesaDados::CancelarItem(const TCancelamentoItem& c, QString
   const double qtdeItem = numeroItem(item, "qtde");
   if (c.Qtde <= 0 || qtdeItem < c.Qtde - 1e-9) return TItemCancelado::ItemMudou;
   const bool inteiro = mesmaQuantidade(qtdeItem, c.Qtde);
+  // The cancellation sale of the part cancelled, as a removed row has it:
+  // the period report's "Itens Cancelados" reads its cash marker.
+  if (!RegrasMelvora::ItemSemDevolucao(textoItem(item, "codigo"), textoItem(item, "descricao")))
+    CancelaVendaNovo(c.Numero, c.Recno, c.Qtde);
   const TDivisaoItem parte = parteDoItem(item, c.Qtde);
   const TDivisaoItem resto = restoDoItem(item, parte);
   const ValoresItens chave = {{QStringLiteral("r"), c.Recno}};
