@@ -147,7 +147,8 @@ QStringList LinhasSlipDelivery(const TSlipDelivery& s) {
   l << kTracos;
 
   const QString largoAqui = s.Lx300 ? largo() : QString(), fimAqui = s.Lx300 ? fimLargo() : QString();
-  l << largoAqui + QStringLiteral("MOTOBOY :") + s.MotoBoy + fimAqui;
+  // In plain letters, as every text of the raw slip ("Garçom" prints "Garcom").
+  l << largoAqui + QStringLiteral("MOTOBOY :") + semAcento(s.MotoBoy) + fimAqui;
   l << si + QStringLiteral("Data    :") + s.Data + QStringLiteral("  Hora : ") + s.Hora;
   l << QStringLiteral("Operador:") + cortado(semAcento(s.Operador.trimmed()), 39);
   if (!s.Chegada.isEmpty()) l << QStringLiteral("Chegada Prevista:") + s.Chegada;

@@ -65,7 +65,7 @@ RD::TSlipDelivery slipBase() {
   s.FoneComercial = "3333-2222";
   s.Endereco = QString("AVENIDA ") + QString(62, 'X');  // 70 characters
   s.Bairro = "CENTRO";
-  s.MotoBoy = "PEDRO";
+  s.MotoBoy = "JOAO DA SILVA Garçom";
   s.Data = "14/03/2025";
   s.Hora = "23:40:00";
   s.Operador = " ANA";
@@ -97,6 +97,8 @@ TEST(DeliveryRegras, SlipDoBuffer) {
   EXPECT_EQ(l[rua + 1].size(), 31);
   EXPECT_TRUE(l.contains("Chegada Prevista:24:10"));
   EXPECT_TRUE(l.contains("NUMERO :PD-00000001/25"));
+  // The delivery man in plain letters, as the raw printer prints them.
+  EXPECT_TRUE(l.contains("MOTOBOY :JOAO DA SILVA Garcom")) << texto.toStdString();
   // The pizza's head row by its subgroup, its flavour by its fraction, the note below.
   EXPECT_TRUE(l.contains("PIZZA             1           30,00        30,00"));
   EXPECT_TRUE(l.contains("sem cebola"));
