@@ -587,8 +587,8 @@ protected:
     QStringList esperadas;
     const QString formas = Valor(QStringLiteral(
         "select group_concat(concat(formapagamento,'=',format(s,2)) order by formapagamento separator ';') from "
-        "(select formapagamento,sum(valor) s from caixa where formapagamento not like '%INICIAL%' group by "
-        "formapagamento) f"));
+        "(select formapagamento,sum(valor) s from caixa where formapagamento not like '%INICIAL%' and documento not "
+        "like 'CV(%' group by formapagamento) f"));
     ASSERT_FALSE(formas.isEmpty());
     for (const QString& f : formas.split(QLatin1Char(';')))
       esperadas << f.section(QLatin1Char('='), 0, 0) + QLatin1Char(' ') + valor(f.section(QLatin1Char('='), 1));
@@ -990,8 +990,12 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   Teclas(QStringLiteral("Alt+N"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(formapagamento,' ',format(valor,2)) order by "
                                           "formapagamento separator '; ') from caixa where formapagamento not like "
-                                          "'%INICIAL%'"),
+                                          "'%INICIAL%' and documento not like 'CV(%'"),
                            QStringLiteral("DINHEIRO 4.00; TICKET ELETRONICO 5.90"), 60000));
+  // The juice cancelled at the table left its cancellation sale's marker.
+  EXPECT_EQ(Valor(QStringLiteral("select group_concat(concat(formapagamento,' ',format(valor,2))) from caixa where "
+                                 "documento like 'CV(%'")),
+            QStringLiteral("SUCO DE LARANJA 1.00"));
   // The sale keeps its bill and its discount; the table is free again.
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(descontototal,2),format(total,2)) from venda where "
                                           "numero like 'VN-00000001/%'"),
