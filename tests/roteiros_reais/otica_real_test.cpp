@@ -4,7 +4,8 @@
 // opens the customer's account over it ("Incluir" on the customers), and
 // types a prescription for the shop's customer: its doctor chosen by F3 in
 // the doctors' search, which opens over the register too, its measures as
-// long as their fields hold, saved and printed on the shop's printer. Every
+// long as their fields hold, saved and printed on the shop's printer; the
+// optical register, with no fiscal printer model, refused and told. Every
 // step waits for its window, checks it is the active one, wholly on the
 // screen, and reads what it stored and printed.
 #include <QFileInfo>
@@ -127,6 +128,20 @@ TEST_F(OticaReal, ReceitaComMedico) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(otica));
   ASSERT_TRUE(MenuAtivo());
+
+  // "Venda de caixa ótica" (the panel's first tile) on the machine with its
+  // number but no fiscal printer model: the register says so and does not
+  // open, so no sale of it goes without its coupon; the keys are the
+  // menu's again.
+  Passo(QStringLiteral("caixa sem impressora"));
+  NumeroDoCaixa(QStringLiteral("07"));
+  ASSERT_FALSE(HasFatalFailure());
+  AbrirNoModuloLigado(0);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "nenhuma impressora fiscal está configurada: ..."
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Atenção")));
+  ASSERT_TRUE(MenuAtivo());
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from venda")), QStringLiteral("0"));
 }
 
 }  // namespace
