@@ -1,7 +1,6 @@
 #include "nfe/servicos/nfe_enderecos.h"
 
 #include <QDir>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -174,10 +173,9 @@ const char* autoridadeDoEstado(int uf) {
 
 struct TServidoresEndereco {
   QString arquivo;  // set by DefinirArquivoServidores; empty: the usual places
-  // The file the hosts were read from, as it stood then.
+  // The file the hosts were read from and its text then.
   QString lido;
-  QDateTime modificado;
-  qint64 tamanho = -1;
+  QByteArray texto;
   std::optional<QHash<QString, QString>> hosts;
 };
 
@@ -186,10 +184,11 @@ TServidoresEndereco& servidoresEndereco() {
   return s;
 }
 
-// The hosts as the file holds them now: read again whenever the file (or
-// which file) changed since the last read, so a host the shop moved, or
-// the emulated authority wrote, is followed without a restart, as the
-// file's own header promises.
+// The hosts as the file holds them now: the file (a few lines) is read at
+// every address asked, and its lines taken again whenever its text (or
+// which file) changed, so a host the shop moved, or the emulated authority
+// wrote anew, is followed without a restart, as the file's own header
+// promises; its time is no mark (a copy may keep the original's).
 const QHash<QString, QString>& hostsEndereco() {
   TServidoresEndereco& s = servidoresEndereco();
   // The shop's own file in the program folder (the one the emulated
@@ -200,22 +199,18 @@ const QHash<QString, QString>& hostsEndereco() {
     arquivo = QDir(PastaExecutavel()).filePath(QStringLiteral("nfe_servidores.ini"));
     if (!QFileInfo::exists(arquivo)) arquivo = NotaUtil::PastaAplicacao() + QStringLiteral("nfe_servidores.ini");
   }
-  const QFileInfo info(arquivo);
-  const QDateTime modificado = info.exists() ? info.lastModified() : QDateTime();
-  const qint64 tamanho = info.exists() ? info.size() : -1;
-  if (s.hosts && s.lido == arquivo && s.modificado == modificado && s.tamanho == tamanho) return *s.hosts;
+  QFile f(arquivo);
+  const QByteArray texto = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  if (s.hosts && s.lido == arquivo && s.texto == texto) return *s.hosts;
   s.hosts.emplace();
   s.lido = arquivo;
-  s.modificado = modificado;
-  s.tamanho = tamanho;
-  QFile f(arquivo);
-  if (f.open(QIODevice::ReadOnly | QIODevice::Text))
-    for (const QByteArray& linha : f.readAll().split('\n')) {
-      const QString l = QString::fromLatin1(linha).trimmed();
-      const int igual = l.indexOf(QLatin1Char('='));
-      if (l.startsWith(QLatin1Char('#')) || l.startsWith(QLatin1Char(';')) || igual <= 0) continue;
-      s.hosts->insert(l.left(igual).trimmed(), l.mid(igual + 1).trimmed());
-    }
+  s.texto = texto;
+  for (const QByteArray& linha : texto.split('\n')) {
+    const QString l = QString::fromLatin1(linha).trimmed();
+    const int igual = l.indexOf(QLatin1Char('='));
+    if (l.startsWith(QLatin1Char('#')) || l.startsWith(QLatin1Char(';')) || igual <= 0) continue;
+    s.hosts->insert(l.left(igual).trimmed(), l.mid(igual + 1).trimmed());
+  }
   return *s.hosts;
 }
 
@@ -234,7 +229,7 @@ QString ambienteEndereco(bool producao) {
 QString NotaUtil::HostServidor(const QString& chave) { return hostEndereco(chave); }
 
 void NotaUtil::DefinirArquivoServidores(const QString& arquivo) {
-  servidoresEndereco() = TServidoresEndereco{arquivo, {}, {}, -1, std::nullopt};
+  servidoresEndereco() = TServidoresEndereco{arquivo, {}, {}, std::nullopt};
 }
 
 void NotaUtil::ObterURL(int uf, int ambiente, QString& url, TServicoNFe servico, int formaEmissao) {

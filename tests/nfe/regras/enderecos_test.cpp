@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "nfe/regras/nfe_texto.h"
@@ -125,13 +126,16 @@ TEST(EnderecosNFe, ArquivoRelidoQuandoMuda) {
   const QByteArray antes = qgetenv("VARNEL_HOME");
   qputenv("VARNEL_HOME", pasta.path().toLocal8Bit());
   const QString arquivo = pasta.filePath(QStringLiteral("nfe_servidores.ini"));
-  // Each edit at a time of its own, as edits by hand are (seconds apart).
-  auto escrever = [&](const QByteArray& conteudo, int segundos) {
+  // Every edit keeps the file's time as it was (a copy may keep the
+  // original's): its text alone tells it changed.
+  QDateTime hora;
+  auto escrever = [&](const QByteArray& conteudo) {
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(conteudo);
     f.flush();
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(segundos), QFileDevice::FileModificationTime));
+    if (!hora.isValid()) hora = QFileInfo(f).lastModified();
+    ASSERT_TRUE(f.setFileTime(hora, QFileDevice::FileModificationTime));
   };
   NotaUtil::DefinirArquivoServidores({});
   EXPECT_FALSE(urlOuErro(35, 2, svRecepcao, 1).contains(QLatin1String("9443")));
@@ -140,7 +144,7 @@ TEST(EnderecosNFe, ArquivoRelidoQuandoMuda) {
     const char* esperado;
   } passos[] = {
       {"SP.homologacao=127.0.0.1:9443\n", "https://127.0.0.1:9443/"},
-      // The same length, another port: a change of size alone is not the mark.
+      // The same length, another port.
       {"SP.homologacao=127.0.0.1:9444\n", "https://127.0.0.1:9444/"},
       {"# moved\nSP.homologacao=10.0.0.9:7443\n", "https://10.0.0.9:7443/"},
       {"SVRS.homologacao=10.0.0.9:7443\n", "Servidor não configurado: SP.homologacao"},
@@ -148,7 +152,7 @@ TEST(EnderecosNFe, ArquivoRelidoQuandoMuda) {
   };
   for (const auto& p : passos) {
     SCOPED_TRACE(p.conteudo);
-    escrever(p.conteudo, int(&p - passos) + 1);
+    escrever(p.conteudo);
     const QString url = urlOuErro(35, 2, svRecepcao, 1);
     EXPECT_TRUE(url.startsWith(QString::fromUtf8(p.esperado))) << url.toStdString();
   }
