@@ -160,6 +160,36 @@ TEST_F(LinhaPeloTeclado, DescontoDeixadoSemEnter) {
             "2");
 }
 
+// The price of the line typed over, as a clerk does it: Enter to it (its
+// text selected), or End and Shift+Home, or Home and Shift+End, then the
+// new price; Enter saves the line at that price.
+TEST_F(LinhaPeloTeclado, PrecoDigitadoPorCima) {
+  ProdutoEClienteDaVenda();
+  const struct {
+    QList<int> antes;  // keys in the price before the digits
+    const char* preco;
+    const char* gravado;  // price and total of the line
+  } casos[] = {{{}, "12,50", "12.50|37.50"},
+               {{Qt::Key_End, -Qt::Key_Home}, "11", "11.00|33.00"},
+               {{Qt::Key_Home, -Qt::Key_End}, "9,90", "9.90|29.70"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.preco);
+    LinhaAteODesconto(QSize(1366, 768));
+    Enter();
+    Enter();
+    ASSERT_EQ(Focado(), "EdPreco");
+    for (int tecla : c.antes) Tecla(qAbs(tecla), tecla < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+    Digitar(QString::fromLatin1(c.preco));
+    EXPECT_EQ(janela->EdPreco->text(), QString::fromLatin1(c.preco));
+    Enter();
+    EXPECT_FALSE(janela->Arq->ItemEditando) << Roteiro.Textos().toStdString();
+    SalvarDocumento();
+    EXPECT_EQ(ValorRede("select concat(round(precovenda,2),'|',round(total,2)) from vendadet order by recno desc limit 1"),
+              QString::fromLatin1(c.gravado))
+        << Roteiro.Textos().toStdString();
+  }
+}
+
 // The observation of a posted sale: typed without the right, the edit is
 // cancelled and the text goes; with it, the text is saved.
 TEST_F(LinhaPeloTeclado, ObservacaoDeVendaGravada) {
