@@ -132,6 +132,8 @@ public:
   // True when the key was consumed.
   bool AtalhoDawn(QWidget* sender, int tecla, Qt::KeyboardModifiers shift);
   // The typed character, changed or consumed (null).
+  // A character typed into a kept field of the entry line: told why.
+  bool recusarCampoTravado(QWidget* campo, QChar digitado);
   QChar AtalhoPress(QWidget* sender, QChar tecla);
   void DuploClick(QWidget* sender);
   void BotaoMove(QWidget* sender);

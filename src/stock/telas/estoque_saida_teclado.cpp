@@ -77,6 +77,7 @@ bool TEstoqueSaida::eventFilter(QObject* objeto, QEvent* evento) {
         if (AtalhoDawn(w, k->key(), k->modifiers())) return true;
         if (k->text().isEmpty()) break;
         const QChar digitado = k->text().at(0);
+        if (recusarCampoTravado(w, digitado)) return true;
         const QChar tecla = AtalhoPress(w, digitado);
         if (tecla.isNull()) return true;
         if (tecla != digitado) {
@@ -246,6 +247,26 @@ bool TEstoqueSaida::AtalhoDawn(QWidget* sender, int tecla, Qt::KeyboardModifiers
 }
 
 // --- key-press --------------------------------------------------------------------
+
+// A character typed into the entry line's price, unit or description while
+// the kind keeps it (the fiscal version's rule, or a user without the
+// right to change the price) is refused with its reason, not dropped
+// without a word.
+bool TEstoqueSaida::recusarCampoTravado(QWidget* campo, QChar digitado) {
+  auto* e = qobject_cast<QLineEdit*>(campo);
+  if (!e || !e->isReadOnly() || !digitado.isPrint() || !Arq || !(Arq->ItemEditando || Arq->ItemInserindo)) return false;
+  if (e != EdPreco && e != EdUnidade && e != EdDescricao) return false;
+  const QString quem = FormProceda ? FormProceda->ApelidoUsuario.Text : QString();
+  const bool semDireito = e == EdPreco && !PodeAlterarValorTipo &&
+                          !EstadoItens.value(QStringLiteral("precovenda")).SomenteLeitura.value_or(false);
+  MostrarMensagem(quem + (semDireito ? QStringLiteral(" você não tem direito de alterar o preço neste tipo de movimento, "
+                                                       "consulte o administrador de direitos do sistema.")
+                                     : QStringLiteral(" esse campo não pode ser alterado por imposições fiscais: o "
+                                                      "produto vai como está no seu cadastro !!!")),
+                  QStringLiteral("Atenção !!!"), QStringLiteral("OK"));
+  e->setFocus();
+  return true;
+}
 
 QChar TEstoqueSaida::AtalhoPress(QWidget* sender, QChar tecla) {
   const QChar nulo;

@@ -190,6 +190,38 @@ TEST_F(LinhaPeloTeclado, PrecoDigitadoPorCima) {
   }
 }
 
+// A price the sale keeps (the fiscal version's rule; a user without the
+// right to change it) refuses what is typed into it with the reason, and
+// the line keeps the product's price.
+TEST_F(LinhaPeloTeclado, PrecoTravadoDizPorque) {
+  ProdutoEClienteDaVenda();
+  const QString versao = Proceda->VersaoEspecial.Text;
+  const struct {
+    const char* versao;
+    QStringList direitos;
+    const char* motivo;
+  } casos[] = {
+      {"PAF", {"VendaIncluir", "vendaalterar", "VendaValor", "VendaMudaAntigo"}, "não pode ser alterado por imposições fiscais"},
+      {"", {"VendaIncluir", "vendaalterar", "VendaMudaAntigo"}, "não tem direito de alterar o preço"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.motivo);
+    Proceda->VersaoEspecial.Text = QString::fromLatin1(c.versao);
+    Direitos(c.direitos);
+    LinhaAteODesconto(QSize(1366, 768));
+    Enter();
+    Enter();
+    ASSERT_EQ(Focado(), "EdPreco");
+    ASSERT_TRUE(janela->EdPreco->isReadOnly());
+    Roteiro.Limpar();
+    Digitar("5");
+    EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8(c.motivo))) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(janela->EdPreco->text(), "10");
+    EXPECT_EQ(Focado(), "EdPreco");
+  }
+  Proceda->VersaoEspecial.Text = versao;
+}
+
 // The observation of a posted sale: typed without the right, the edit is
 // cancelled and the text goes; with it, the text is saved.
 TEST_F(LinhaPeloTeclado, ObservacaoDeVendaGravada) {
