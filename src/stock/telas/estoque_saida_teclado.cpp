@@ -671,6 +671,9 @@ void TEstoqueSaida::executarBusca(QWidget* grade, bool f4, const QString& campoD
     else if (destino == QStringLiteral("destinatario")) v.Destinatario = escolhido;
     else if (destino == QStringLiteral("placa")) v.Placa = escolhido;
     mostrarCabecalho();
+    // The pick in its cell at once, not only once the document is saved.
+    if (destino == campo.toLower())
+      DbgVenda->Modelo()->DefinirTexto(std::max(0, DbgVenda->currentRow()), DbgVenda->currentColumn(), escolhido);
     if (busca->Tabela == QStringLiteral("Venda") && destino == QStringLiteral("placa")) {
       // The consignment sale being returned: its items come next.
       DbgVendaDetalhe->setFocus();

@@ -32,6 +32,7 @@ int TModeloDocumentos::rowCount(const QModelIndex& pai) const {
 int TModeloDocumentos::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : int(m_campos.size()); }
 
 QString TModeloDocumentos::Texto(int linha, int coluna) const {
+  if (const auto e = m_editados.constFind(qMakePair(linha, coluna)); e != m_editados.cend()) return *e;
   if (linha < 0 || linha >= m_lista.Tamanho() || coluna < 0 || coluna >= m_origem.size()) return {};
   const int o = m_origem.at(coluna);
   if (o < 0) return {};
@@ -99,8 +100,15 @@ void TModeloDocumentos::DefinirColunas(const QStringList& campos, const QStringL
   endResetModel();
 }
 
+void TModeloDocumentos::DefinirTexto(int linha, int coluna, const QString& texto) {
+  if (linha < 0 || linha >= rowCount() || coluna < 0 || coluna >= columnCount()) return;
+  m_editados.insert(qMakePair(linha, coluna), texto);
+  emit dataChanged(index(linha, coluna), index(linha, coluna), {Qt::DisplayRole});
+}
+
 void TModeloDocumentos::DefinirLista(const TListaLida& lista) {
   beginResetModel();
+  m_editados.clear();
   m_lista = lista;
   m_linhaNova = false;
   ligar();

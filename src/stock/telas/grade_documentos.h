@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QPair>
 #include <QColor>
 #include <QTableView>
 #include <QVector>
@@ -38,11 +40,15 @@ public:
   void DefinirCores(int colunaOrdem, const QVector<bool>& prata, bool expedicao);
 
   QString Texto(int linha, int coluna) const;
+  // A value the document being edited took (a pick of its search) shown in
+  // its cell until the next reading.
+  void DefinirTexto(int linha, int coluna, const QString& texto);
   qint64 Recno(int linha) const;
   QString Titulo(int coluna) const { return m_titulos.value(coluna); }
 
 private:
   TListaLida m_lista;
+  QHash<QPair<int, int>, QString> m_editados;
   QStringList m_campos, m_titulos;
   QVector<ColunaGrade::Tipo> m_formatos;
   QVector<int> m_origem;  // of each column in the list; -1 when the list lacks it

@@ -222,6 +222,36 @@ TEST_F(LinhaPeloTeclado, PrecoTravadoDizPorque) {
   Proceda->VersaoEspecial.Text = versao;
 }
 
+// The nature of the operation picked by F3 on the documents shows in its
+// cell at once; the edit cancelled, the cell is the stored one again; saved,
+// it is stored.
+TEST_F(LinhaPeloTeclado, NaturezaEscolhidaNaCelula) {
+  ProdutoEClienteDaVenda();
+  const auto pesquisaAntes = Vizinhos().PesquisaF3;
+  Vizinhos().PesquisaF3 = [](const ArgumentosPesquisaF3& a) {
+    if (a.CampoDestino) *a.CampoDestino = QStringLiteral("5.102");
+  };
+  LinhaAteODesconto(QSize(1366, 768));
+  for (int i = 0; i < 3; ++i) Enter();
+  SalvarDocumento();
+  const int coluna = janela->ColunaDoCampo("natureza");
+  ASSERT_GE(coluna, 0);
+  const auto escolher = [&] {
+    janela->DbgVenda->setFocus();
+    janela->DbgVenda->setCurrentCell(std::max(0, janela->DbgVenda->currentRow()), coluna);
+    Tecla(Qt::Key_F3);
+    return janela->DbgVenda->texto(janela->DbgVenda->currentRow(), coluna);
+  };
+  EXPECT_EQ(escolher(), "5.102");
+  janela->CancelarClick();
+  EXPECT_EQ(janela->DbgVenda->texto(janela->DbgVenda->currentRow(), coluna), "");
+  EXPECT_EQ(escolher(), "5.102");
+  SalvarDocumento();
+  EXPECT_EQ(ValorRede("select natureza from venda where recno=" + QString::number(janela->Arq->Venda.Recno)), "5.102");
+  EXPECT_EQ(janela->DbgVenda->texto(janela->DbgVenda->currentRow(), coluna), "5.102");
+  Vizinhos().PesquisaF3 = pesquisaAntes;
+}
+
 // The observation of a posted sale: typed without the right, the edit is
 // cancelled and the text goes; with it, the text is saved.
 TEST_F(LinhaPeloTeclado, ObservacaoDeVendaGravada) {
