@@ -64,12 +64,26 @@ TEspecieDocumento itauEspecieRetorno(const QString& codigo) {
   }
 }
 
+// The account in the file's five places: an account of more significant
+// digits is refused with its reason, never cut to its last five (another
+// account).
+QString contaItau(const TRLContaBancaria& c) {
+  QString conta = c.NumeroConta.trimmed();
+  while (conta.size() > 1 && conta.startsWith(QLatin1Char('0'))) conta.remove(0, 1);
+  if (conta.size() > 5)
+    throw ErroBoleto(QStringLiteral("A conta corrente [%1] tem %2 dígitos e o Banco Itaú só tem lugar para 5 (sem o "
+                                    "dígito): confira a conta no cadastro da conta bancária")
+                         .arg(c.NumeroConta.trimmed())
+                         .arg(conta.size()));
+  return CampoN(conta, 5);
+}
+
 QString itauCabecalho(const TRLBRemessa& r, const TRLBTitulo& t) {
   const TRLContaBancaria& c = t.Cedente.ContaBancaria;
   TRLBanco banco;
   banco.SetCodigo(c.Banco.Codigo());
   return QStringLiteral("01REMESSA01") + CampoA(QStringLiteral("COBRANCA"), 15) + CampoN(c.CodigoAgencia, 4) +
-         QStringLiteral("00") + CampoN(c.NumeroConta, 5) + CampoA(c.DigitoConta, 1) + Brancos(8) +
+         QStringLiteral("00") + contaItau(c) + CampoA(c.DigitoConta, 1) + Brancos(8) +
          CampoA(t.Cedente.Nome, 30) + CampoN(c.Banco.Codigo(), 3) + CampoA(banco.Nome(), 15) + Data6(r.DataArquivo) +
          Brancos(294) + QStringLiteral("000001");
 }
@@ -78,7 +92,7 @@ QString itauDetalhe(const TRLBTitulo& t, int sequencia) {
   const TRLContaBancaria& c = t.Cedente.ContaBancaria;
   const TrlEndereco& e = t.Sacado.Endereco;
   QString r = QStringLiteral("1") + CodigoInscricao(t.Cedente.TipoInscricao) + CampoN(t.Cedente.NumeroCPFCGC, 14);
-  r += CampoN(c.CodigoAgencia, 4) + QStringLiteral("00") + CampoN(c.NumeroConta, 5) + CampoA(c.DigitoConta, 1);
+  r += CampoN(c.CodigoAgencia, 4) + QStringLiteral("00") + contaItau(c) + CampoA(c.DigitoConta, 1);
   r += Brancos(8) + CampoA(t.SeuNumero, 25) + CampoN(t.NossoNumero, 8) + Zeros(13) + CampoN(t.Carteira, 3);
   r += Brancos(21) + QStringLiteral("I") + itauOcorrencia(t) + CampoA(t.NumeroDocumento, 10);
   r += Data6(t.DataVencimento) + Valor(t.ValorDocumento, 13) + CampoN(c.Banco.Codigo(), 3) + Zeros(5);

@@ -28,7 +28,8 @@ void tituloDoBanco(TRLBTitulo& t, const QString& banco, int i) {
   c.Banco.SetCodigo(banco);
   c.CodigoAgencia = QStringLiteral("1234");
   c.DigitoAgencia = QStringLiteral("5");
-  c.NumeroConta = QStringLiteral("7654321");
+  // Itaú keeps five places for the account.
+  c.NumeroConta = banco == QLatin1String("341") ? QStringLiteral("54321") : QStringLiteral("7654321");
   c.DigitoConta = QStringLiteral("0");
   c.Convenio = QStringLiteral("1234567");
   t.Cedente.CodigoCedente = QStringLiteral("123456700170190000");
@@ -317,6 +318,22 @@ TEST(CnabItau, RemessaConfereComOLayoutDoBanco) {
   EXPECT_EQ(desconto.recusa(), QStringLiteral("Titulo não pertence ao banco 341 - Banco Itaú S.A."));
   desconto.r.LayoutArquivo = laCNAB240;
   EXPECT_FALSE(desconto.r.GerarRemessa());
+
+  // The account in five places: one of six digits is refused with its
+  // reason, not cut to another account; zeros before it do not count.
+  for (const auto& [conta, aceita] : {std::pair{"123456", false}, std::pair{"054321", true}}) {
+    SCOPED_TRACE(conta);
+    RemessaDoBanco seis(QStringLiteral("341"), laCNAB400);
+    for (int i = 0; i < 3; ++i) seis.titulo(i).Cedente.ContaBancaria.NumeroConta = QString::fromLatin1(conta);
+    if (aceita) {
+      const auto ls = seis.linhas();
+      ASSERT_FALSE(ls.empty());
+      EXPECT_EQ(c4::campo(ls[0], 27, 38), "1234" "00" "54321" "0");
+    } else {
+      EXPECT_EQ(seis.recusa(), QStringLiteral("A conta corrente [123456] tem 6 dígitos e o Banco Itaú só tem lugar para 5 "
+                                              "(sem o dígito): confira a conta no cadastro da conta bancária"));
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------
