@@ -13,7 +13,7 @@ TEST_F(TesteComBanco, TodoORegistroCriaSemFalhaNumServidorVazio) {
   TGenericoDb modulo;
   QStringList falhas;
   Proceda->AoRegistrarEvento = [&](const QString& operacao, const QString& detalhe) {
-    if (operacao.startsWith(QLatin1String("Criação")) || operacao.startsWith(QLatin1String("Reestrutura")))
+    if (operacao.startsWith(QStringLiteral("Criação")) || operacao.startsWith(QLatin1String("Reestrutura")))
       falhas << operacao + QStringLiteral(": ") + detalhe.left(200);
   };
   modulo.CriaTodosArquivos();

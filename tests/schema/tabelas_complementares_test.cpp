@@ -184,7 +184,7 @@ protected:
     TesteComBancoLocal::SetUp();
     Proceda->AoRegistrarEvento = [this](const QString& operacao, const QString& detalhe) {
       const QString evento = operacao + QStringLiteral(": ") + detalhe.left(300);
-      if (operacao.startsWith(QLatin1String("Criação")) || operacao.startsWith(QLatin1String("Reestrutura")) ||
+      if (operacao.startsWith(QStringLiteral("Criação")) || operacao.startsWith(QLatin1String("Reestrutura")) ||
           operacao == QLatin1String("Indexa Sql"))
         Eventos << evento;
       else if (operacao.startsWith(QLatin1String("Sql sem repl")))

@@ -255,7 +255,7 @@ protected:
       Sql(QStringLiteral("create database if not exists `%1`").arg(c->Database));
     }
     Proceda->AoRegistrarEvento = [this](const QString& operacao, const QString& detalhe) {
-      if (operacao.startsWith(QLatin1String("Criação")) || operacao.startsWith(QLatin1String("Reestrutura")) ||
+      if (operacao.startsWith(QStringLiteral("Criação")) || operacao.startsWith(QLatin1String("Reestrutura")) ||
           operacao == QLatin1String("Indexa Sql") || operacao.startsWith(QLatin1String("Executa Sql")) ||
           operacao.startsWith(QLatin1String("Sql sem repl")))
         Eventos << operacao + QStringLiteral(": ") + detalhe.left(300);

@@ -506,7 +506,7 @@ TEST_F(Estrutura, TabelaCriadaPorOutraConexaoNoMesmoInstanteEhSucesso) {
   EXPECT_TRUE(Declarar(lg, {{"Sistema", "varchar", "20"}, {"Operacao", "varchar", "30"}}));
   Proceda->EncerrarVerificacaoEstrutura();
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
-  for (const QString& e : Eventos) EXPECT_FALSE(e.startsWith(QLatin1String("Criação"))) << e.toStdString();
+  for (const QString& e : Eventos) EXPECT_FALSE(e.startsWith(QStringLiteral("Criação"))) << e.toStdString();
 }
 
 }  // namespace

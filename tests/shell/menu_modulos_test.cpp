@@ -104,9 +104,9 @@ TEST(MenuModulos, CadaBotaoDoPainelComLegendaPropria) {
     if (c.Nome.startsWith(QLatin1String("BtMenuBotao"))) continue;
     EXPECT_FALSE(c.Dica.trimmed().isEmpty()) << c.Nome.toStdString();
     // The user switch is one action under several pictures.
-    if (c.Dica == QLatin1String("Troca de Usuário")) continue;
+    if (c.Dica == QStringLiteral("Troca de Usuário")) continue;
     const QString outro = vistas[c.Painel].value(c.Dica);
-    const bool mesmaAcao = outro.isEmpty() || c.Dica == QLatin1String("Vendas de Balcão") ||
+    const bool mesmaAcao = outro.isEmpty() || c.Dica == QStringLiteral("Vendas de Balcão") ||
                            c.Painel == QLatin1String("PnMelvora");
     EXPECT_TRUE(mesmaAcao) << c.Nome.toStdString() << " / " << outro.toStdString() << ": " << c.Dica.toStdString();
     vistas[c.Painel].insert(c.Dica, c.Nome);
