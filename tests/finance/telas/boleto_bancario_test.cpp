@@ -282,7 +282,7 @@ TEST_F(BoletoBancarioTela, LotesDosBancosDoBrasilRuralBradescoEItau) {
       {"BB", "Banco do Brasil", "codigocedente='123456700170190000',convenio='1234567',carteira='17'", "CBB", "240", 8},
       {"RURAL", "Rural", "carteira='0912345',empresaavalista='11222333000181',diasprotesto='5'", "LOTE", "453", 4},
       {"BRADESCO", "Bradesco", "", "CB", "237", 4},
-      {"ITAU", "Itau", "carteira='175'", "LT", "341", 4},
+      {"ITAU", "Itau", "carteira='175',numeroconta='54321-0'", "LT", "341", 4},  // five places
   };
   int documento = 10;
   for (const auto& c : casos) {
@@ -361,7 +361,7 @@ TEST_F(BoletoBancarioTela, LoteVoltaPeloRetornoDoBancoEBaixaOsTitulos) {
       {"BB", "Banco do Brasil", "codigocedente='123456700170190000',convenio='1234567',carteira='17'", "CBB", "001",
        RegrasRetorno::Banco::Brasil, "17"},
       {"BRADESCO", "Bradesco", "", "CB", "237", RegrasRetorno::Banco::Bradesco, "09"},
-      {"ITAU", "Itau", "carteira='175'", "LT", "341", RegrasRetorno::Banco::Itau, "I"},
+      {"ITAU", "Itau", "carteira='175',numeroconta='54321-0'", "LT", "341", RegrasRetorno::Banco::Itau, "I"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.codigo);
