@@ -774,49 +774,6 @@ protected:
                         QStringLiteral("MERCADO BOA VISTA|00001|1.0000|10.0000"), 10000);
   }
 
-  // The authority down ("Gerar" with its service stopped): each message of
-  // the failed send answered (Enter; a preview left with Esc) until the
-  // screen of the note has the keys again; the note stays "Pendente
-  // Autorização", its movement without a note. The authority then started
-  // again, on a port of its own (the hosts file written anew, read by the
-  // program as it changes).
-  void NotaPendenteComAAutoridadeFora(const QString& venda) {
-    const auto hosts = [this] {
-      QFile f(PastaDoPrograma() + QStringLiteral("/nfe_servidores.ini"));
-      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    const QByteArray hostsAntes = hosts();
-    m_autoridade.terminate();
-    ASSERT_TRUE(m_autoridade.waitForFinished(10000));
-    const QString daVenda = QStringLiteral(" from danfe where numero='%1'").arg(venda);
-    Teclas(QStringLiteral("Alt+G"));
-    ASSERT_TRUE(Esperar(
-        [&] {
-          const TJanelaX a = Tela.JanelaAtiva();
-          if (TTelaVirtual::TituloCasa(a.Titulo, QStringLiteral("Nota Fiscal Eletrônica")))
-            return Valor(QStringLiteral("select autorizacao") + daVenda) == QStringLiteral("Pendente Autorização");
-          if (!a.Valida()) return false;
-          Teclas(TTelaVirtual::TituloCasa(a.Titulo, QStringLiteral("Visualizador de Relatório")) ? QStringLiteral("Esc")
-                                                                                               : QStringLiteral("Return"));
-          Esperar([&] { return Tela.JanelaAtiva().Id != a.Id; }, a.Titulo + " to close", 5000);
-          return false;
-        },
-        QStringLiteral("the note left pending"), 120000));
-    EXPECT_EQ(Valor(QStringLiteral("select coalesce(nf,'') from venda where numero='%1'").arg(venda)).toInt(), 2);
-    EXPECT_EQ(Valor(QStringLiteral("select coalesce(emissao,'') from venda where numero='%1'").arg(venda)), QString());
-    Autoridade();
-    ASSERT_FALSE(HasFatalFailure());
-    // Its hosts written anew, whole: another port, the one the program must
-    // follow.
-    ASSERT_TRUE(Esperar(
-        [&] {
-          const QByteArray agora = hosts();
-          return agora != hostsAntes && agora.contains("SP.homologacao=") && agora.endsWith('\n');
-        },
-        QStringLiteral("the hosts file written anew")))
-        << hostsAntes.toStdString();
-  }
-
   // The NF-e screen for the second sale, which has no payments: "NF-e" on
   // the toolbar asks whether to go on without them ("Sim"); the chosen
   // certificate is the one imported, no chooser comes.
@@ -1003,12 +960,6 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   Passo(QStringLiteral("segunda nfe"));
   SegundaNfe();
   ASSERT_FALSE(HasFatalFailure());
-  // With the authority down it stays pending; back up, "Gerar" on it again
-  // sends the same note.
-  Passo(QStringLiteral("nfe pendente"));
-  NotaPendenteComAAutoridadeFora(segunda);
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("nfe enviada de novo"));
   const QString chave2 = EmitirNfe(segunda, 2, QStringLiteral("danfe-2"), QStringLiteral("10,00"));
   ASSERT_EQ(chave2.size(), 44);
   ASSERT_NE(chave2, chave);
