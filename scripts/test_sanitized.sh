@@ -6,8 +6,10 @@
 # before a change to a window lands.
 #
 # A use after free, a double delete, an overflow, undefined behaviour (a signed
-# overflow, a shift or a conversion out of range, a misaligned read) or a leak
-# stops the process with a report. Every report is written to
+# overflow, a shift or a conversion out of range, a misaligned read, a null
+# pointer, a call or a member access on an object that is not of its type, as
+# a window's handler run after the window's own destructor) or a leak stops
+# the process with a report. Every report is written to
 # build-asan/relatorios/ (the tests fork a process a test, whose output the
 # run does not always show), printed at the end, and fails the run. Leaks
 # inside the toolkit's own libraries are suppressed by

@@ -40,8 +40,10 @@ private:
   struct Pintura : QObject {
     explicit Pintura(QStringList& a) : avisos(a) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-      const QString t = static_cast<QLabel*>(o)->text().trimmed();
-      if (e->type() == QEvent::Paint && !t.isEmpty() && (avisos.isEmpty() || avisos.last() != t)) avisos << t;
+      auto* rotulo = qobject_cast<QLabel*>(o);
+      if (e->type() != QEvent::Paint || !rotulo) return false;
+      const QString t = rotulo->text().trimmed();
+      if (!t.isEmpty() && (avisos.isEmpty() || avisos.last() != t)) avisos << t;
       return false;
     }
     QStringList& avisos;

@@ -32,6 +32,7 @@
 
 #include "platform/cliente_smtp.h"
 #include "platform/discagem.h"
+#include "shared/fim_da_janela.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
@@ -505,8 +506,7 @@ bool TFormInternet::eventFilter(QObject* objeto, QEvent* evento) {
       e->setStyleSheet(evento->type() == QEvent::FocusIn ? QStringLiteral("background-color: rgb(255,255,128);")
                                                          : QString());
   }
-  if (objeto == ImTitulo) {
-    auto* m = static_cast<QMouseEvent*>(evento);
+  if (const QMouseEvent* m = EventoDoMouse(evento); m && objeto == ImTitulo) {
     switch (evento->type()) {
       case QEvent::MouseButtonPress:
         if (m->button() == Qt::LeftButton) m_arrasto = m->globalPosition().toPoint();
