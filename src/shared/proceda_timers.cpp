@@ -128,6 +128,9 @@ void TFormProceda::BloqueioAtualizacaoTimer() {
 
 void TFormProceda::TempoAlertaTimer() {
   TempoAlerta.stop();
+  // The reminders made afresh first: one timed since the last poll is due
+  // now, not once the slow activation timer comes round.
+  Vizinhos().GerarAlertasTarefas();
   TConsulta alertas(&VarnelLocal);
   if (AbreQuery(alertas, &VarnelLocal, QStringLiteral("select recno from quorelalerta"), false) && !alertas.Eof()) {
     // The alert window takes over; it enables this timer again when it closes.

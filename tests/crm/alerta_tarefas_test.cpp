@@ -59,6 +59,25 @@ TEST_F(AlertaTarefas, ProduzidosDoOrganizador) {
   QuorelAgendamentoTarefas->close();
 }
 
+// A reminder timed a few minutes after the login shows at the first poll
+// after its time, without waiting for the activation timer.
+TEST_F(AlertaTarefas, LembreteComHoraNaPrimeiraVerificacaoDepois) {
+  Atividade("AT-00000001/25", "PADARIA", "ANA", "SUPORTE");
+  Rede("update andamat set lido='2025-03-05 09:10:00',ciente='2025-03-05 09:10:00'");
+  Rede("update atendcli set alerta='2025-03-05 10:05:00'");
+  Proceda->ApelidoUsuario.Text = "ANA";
+  Proceda->AtivadorTimer();
+  Proceda->TempoAlertaTimer();
+  EXPECT_EQ(QuorelAgendamentoTarefas, nullptr);
+  EXPECT_TRUE(Proceda->TempoAlerta.isActive());
+  Proceda->DataHoraDisplay.Text = QStringLiteral("05/03/2025 10:05:00");
+  Proceda->TempoAlertaTimer();
+  ASSERT_NE(QuorelAgendamentoTarefas, nullptr);
+  EXPECT_EQ(QuorelAgendamentoTarefas->BtAlerta->text(), "1 Alerta");
+  EXPECT_EQ(L("select concat_ws('|',Situacao,Documento) from quorelalerta"), "Andamento Alerta|AT-00000001/25");
+  QuorelAgendamentoTarefas->close();
+}
+
 // Seeded with two "Não Visto" and one "Andamento Alerta": the counts, the
 // filter, "Siga" with "2 horas", "Descartar", and the close.
 TEST_F(AlertaTarefas, ContagemSigaDescartarEFechar) {
