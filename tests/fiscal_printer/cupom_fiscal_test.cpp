@@ -56,6 +56,23 @@ TEST_F(CupomFiscal, VendaDeTresItensPagaComTroco) {
   EXPECT_EQ(gt.toLongLong(), e.GrandeTotal());
 }
 
+// The footer names the captured pre-sale and the sale apart, each readable.
+TEST_F(CupomFiscal, RodapeSeparaAPreVendaDaVenda) {
+  Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
+  NumeroPreVendaCapturada = QStringLiteral("PV0000000001");
+  ASSERT_TRUE(camada->AbrirCupom(QString(), QString()));
+  ASSERT_TRUE(Vender(1, {"7891000100103", "ARROZ 5KG", "01", 1, 10.0, ""})) << Roteiro.Textos().toStdString();
+  Pagamentos(10, 0, QString());
+  TotalVenda = 10;
+  ASSERT_TRUE(Fechar()) << Roteiro.Textos().toStdString();
+  NumeroPreVendaCapturada.clear();
+  const QString rodape = Chamadas("TerminaFechamentoCupom").value(0);
+  const QString venda = Proceda->LastBuy.Text;
+  ASSERT_FALSE(venda.isEmpty());
+  EXPECT_TRUE(rodape.contains("PV0000000001 " + venda)) << rodape.toStdString();
+  EXPECT_FALSE(rodape.contains("PV0000000001" + venda)) << rodape.toStdString();
+}
+
 TEST_F(CupomFiscal, RetornoYancoCodigosEStatus) {
   Preparar(QStringLiteral("Bematech - MP4000 TH FI"));
   TYancoImp* yanco = camada->YancoImp();

@@ -271,6 +271,9 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
   const auto quanto = [](int k) { return PagamentosCupom[size_t(k - 1)]; };
   const QString formaTroca = FormaPagamentoTroca.trimmed().isEmpty() ? QStringLiteral("TROCA") : FormaPagamentoTroca;
   const QString lastBuy = FormProceda ? FormProceda->LastBuy.Text : QString();
+  // The captured document and the sale, apart: "PV0000000001 VN-00000009/27".
+  const QString documentoEVenda =
+      documento + (documento.isEmpty() || lastBuy.isEmpty() ? QString() : QStringLiteral(" ")) + lastBuy;
   const bool th = grupoTh(m_modelo);
 
   const auto pagar = [&](const QString& forma, double v) {
@@ -402,8 +405,8 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
                LinhaColunas(Fiscal02) + LinhaColunas(ObservacaoCupomFiscal) + LinhaProdutoCupom();
     } else {
       const bool oficina = modulo == QLatin1String("Oficina");
-      rodape = docPad + LinhaMd5Cupom + (oficina ? LinhaColunas(Fiscal01) : QString()) + LinhaMinasLegal + documento +
-               lastBuy + campoVendedor(vendedor);
+      rodape = docPad + LinhaMd5Cupom + (oficina ? LinhaColunas(Fiscal01) : QString()) + LinhaMinasLegal +
+               documentoEVenda + campoVendedor(vendedor);
       if (ImprimeNumVenCupom) {
         const TClienteCupom c = LerClienteCupom(cliente);
         rodape += LinhaColunas(QStringLiteral("End:") + c.Endereco.left(44)) + LinhaColunas(QStringLiteral("Bai:") + c.Bairro) +
@@ -446,7 +449,7 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
     } else {
       rodape = LinhaColunas(documento);
       if (ImprimeNumVenCupom) {
-        rodape += LinhaMd5Cupom + LinhaMinasLegal + documento + lastBuy + campoVendedor(vendedor) +
+        rodape += LinhaMd5Cupom + LinhaMinasLegal + documentoEVenda + campoVendedor(vendedor) +
                   QStringLiteral("Cliente:") + cliente.left(40).trimmed() +
                   QString(qMax(0, 40 - int(cliente.left(40).trimmed().size())), QLatin1Char(' ')) +
                   LinhaColunas(linhaEndereco) + LinhaColunas(linhaBairro) +
