@@ -37,6 +37,7 @@
 #include "shell/pesquisa_combo.h"
 #include "shell/pesquisa_f3.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
 #include "platform/impressora_sistema.h"
 #include "shell/configuracao_global.h"
 #include "shell/configuracao_mysql.h"
@@ -245,6 +246,9 @@ protected:
     e.Zerar();
     e.Desconectar();
     e.Relogio = nullptr;
+    // Each shop's printer is its own (its serial comes from its folder): the
+    // installation's serial of the shop before is not this one's.
+    IdentidadeEcf().NumeroSerieEcf.clear();
   }
   void TearDown() override {
     EncerrarVigias();

@@ -230,20 +230,20 @@ TEST_F(ArquivamentoFatias, ConexaoMortaNoMeioDeUmaFatiaEMovidaDeNovo) {
   };
   QStringList avisos;
   const auto mover = [&] { return MoverTitulosDeJaneiro([&avisos](const QString& aviso) { avisos << aviso; }); };
-  const TResultadoArquivo cortada = mover();
-  EXPECT_FALSE(cortada.Erro.isEmpty());
-  EXPECT_EQ(cortada.Movidas, 2);
-  // Slices of five days (200 rows) and the last day; each step's notice names its slice.
-  EXPECT_EQ(cortada.Fatias, 7);
-  ASSERT_EQ(avisos.size(), 3);
-  EXPECT_EQ(avisos[2].toStdString(), "Lote 3/7 - Enviando Lançamento de Contas para Histórico - 1/2 ( Não Interrompa !!! )");
-  // Two slices of five days moved whole, nothing of the third.
-  EXPECT_EQ(Rede("select count(*) from hstconta"), "400");
-  EXPECT_EQ(Rede("select count(*) from recpag"), "840");
+  // The slice whose connection died before its commit runs again whole on a
+  // new connection, within the same move: nobody is told, nothing doubled.
+  const TResultadoArquivo movida = mover();
+  EXPECT_TRUE(movida.Erro.isEmpty()) << movida.Erro.toStdString();
+  EXPECT_FALSE(matar);
+  // Slices of five days (200 rows) and the last day.
+  EXPECT_EQ(movida.Fatias, 7);
+  EXPECT_EQ(avisos.filter("Lote 3/7 - ").isEmpty(), false);
+  EXPECT_EQ(Rede("select count(*) from recpag"), "0");
+  EXPECT_EQ(Rede("select concat(count(*),'/',count(distinct documento)) from hstconta"), "1240/1240");
+  // Moved again: nothing left to move, nothing doubled.
   AposFatiaArquivada() = nullptr;
   const TResultadoArquivo repetida = mover();
   EXPECT_TRUE(repetida.Erro.isEmpty()) << repetida.Erro.toStdString();
-  EXPECT_EQ(Rede("select count(*) from recpag"), "0");
   EXPECT_EQ(Rede("select concat(count(*),'/',count(distinct documento)) from hstconta"), "1240/1240");
 }
 
