@@ -33,8 +33,14 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração de Localização dos Dados"), 90000));
     Teclas(QStringLiteral("Alt+G"));
     ASSERT_TRUE(EsperarArquivo(QStringLiteral("varnel.ini")));
+    PrimeiraSenha(apelido, senha);
+  }
+
+  // The first login of a new shop's database (the program made its tables
+  // on the way): `apelido` becomes the supervisor; the main menu.
+  void PrimeiraSenha(const QString& apelido, const QString& senha) {
     Passo(QStringLiteral("primeira senha"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Primeira Senha"), 90000));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Primeira Senha"), 120000));
     DigitarEnter(apelido);
     DigitarEnter(senha);
     ASSERT_TRUE(EsperarValor(

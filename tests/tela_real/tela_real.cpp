@@ -1,11 +1,14 @@
 #include "tela_real/tela_real.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -413,7 +416,25 @@ TJanelaX TTelaVirtual::lerJanela(unsigned long id) const {
   j.Visivel = a.map_state == IsViewable;
   const auto e = propriedade32(m_x, Window(id), "_NET_FRAME_EXTENTS", XA_CARDINAL);
   j.Moldura = e.size() == 4 ? j.Cliente.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3])) : j.Cliente;
+  const auto pid = propriedade32(m_x, Window(id), "_NET_WM_PID", XA_CARDINAL);
+  j.Pid = pid.empty() ? 0 : long(pid[0]);
   return j;
+}
+
+void TTelaVirtual::Ativar(unsigned long id) {
+  if (!m_x || id == 0) return;
+  // As a pager asks it (source 2): the manager does not weigh it against
+  // its focus-stealing rules.
+  XEvent e;
+  std::memset(&e, 0, sizeof e);
+  e.xclient.type = ClientMessage;
+  e.xclient.window = Window(id);
+  e.xclient.message_type = atomo(m_x, "_NET_ACTIVE_WINDOW");
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = 2;
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(m_x, DefaultRootWindow(m_x), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XSync(m_x, False);
 }
 
 TJanelaX TTelaVirtual::JanelaAtiva() const {
@@ -580,6 +601,13 @@ QString relatoriosDaPasta(const QString& pasta) {
 
 QString TProgramaReal::RelatoriosDoSanitizador() const { return relatoriosDaPasta(m_pasta); }
 
+void TProgramaReal::Trocar(TProgramaReal& outro) {
+  std::swap(m_pid, outro.m_pid);
+  std::swap(m_pasta, outro.m_pasta);
+  std::swap(Servidor, outro.Servidor);
+  std::swap(Ambiente, outro.Ambiente);
+}
+
 QString TProgramaReal::Log() const {
   QFile f(QFileInfo(m_pasta).absolutePath() + QStringLiteral("/varnel.log"));
   return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
@@ -674,6 +702,7 @@ void TesteTelaReal::TearDown() {
     PausarParaExame();
   }
   Programa.Encerrar(Prazo(5000));
+  for (EstacaoGuardada& e : m_estacoes) e.Programa->Encerrar(Prazo(5000));
   // A sanitized program's report (a use after free, a double delete,
   // undefined behaviour) fails the road, whether the program stopped on it
   // or went on.
@@ -687,6 +716,14 @@ void TesteTelaReal::TearDown() {
                   << "/sanitizador.log):\n" << relatorios.left(8000).toStdString();
   }
   Tela.Parar();
+  // The other workstations' servers and the central one go with their
+  // folders; the first workstation's own databases are on the run's server.
+  for (EstacaoGuardada& e : m_estacoes) encerrarProcesso(e.Servidor, 60000);
+  m_estacoes.clear();
+  if (m_central > 0) {
+    encerrarProcesso(m_central, 60000);
+    DefinirServidorLocal(ServidorDaRodada());
+  }
   if (m_servidor > 0) {
     // The road's own server goes with its folder.
     pararServidor();
@@ -760,6 +797,66 @@ int esperarFilho(pid_t pid, int ms) {
   encerrarProcesso(p, 1000);
   return -1;
 }
+
+// A database server's data folder laid out in `pasta` as the program's own
+// server lays it; "" or why it was not.
+QString instalarServidor(const QString& pasta) {
+  const ServidorPrivado servidor(pasta);
+  QDir().mkpath(pasta + QStringLiteral("/tmp"));
+  const QString instalar = programaDoServidor(QStringLiteral("mariadb-install-db"));
+  if (instalar.isEmpty() || ServidorPrivado::ProgramaServidor().isEmpty())
+    return QStringLiteral("the MariaDB server's programs are not installed");
+  const pid_t pid = lancar(QStringList{instalar} + servidor.ArgumentosInstalacao(),
+                           {QStringLiteral("TMPDIR=") + pasta + QStringLiteral("/tmp")},
+                           pasta + QStringLiteral("/instalar.log"), pasta);
+  if (pid <= 0 || esperarFilho(pid, 180000) != 0)
+    return QStringLiteral("the server was not installed (see %1/instalar.log)").arg(pasta);
+  return {};
+}
+
+// The server of `pasta` started as a child of the test, with the program's
+// own server's settings less the disk syncs a test's data do not need: on
+// its socket alone, or on loopback TCP at `porta` too. Its pid once it
+// answers; 0, with the reason, when it does not.
+pid_t lancarServidor(const QString& pasta, unsigned porta, const QStringList& ambiente, QString* erro) {
+  ServidorPrivado servidor(pasta);
+  servidor.OpcoesExtras = {QStringLiteral("--innodb-buffer-pool-size=128M"),
+                           QStringLiteral("--innodb-flush-log-at-trx-commit=0"), QStringLiteral("--innodb-doublewrite=0")};
+  if (porta != 0) {
+    servidor.Rede = true;
+    servidor.EnderecoEscuta = QStringLiteral("127.0.0.1");
+  }
+  QFile::remove(servidor.Socket());
+  const QStringList args = QStringList{ServidorPrivado::ProgramaServidor()} + servidor.Argumentos(porta);
+  pid_t pid = lancar(args, ambiente, pasta + QStringLiteral("/mysqld.out"), pasta);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 60000 && vivo(pid)) {
+    if (servidor.Responde()) return pid;
+    dormirMs(100);
+  }
+  QFile log(pasta + QStringLiteral("/mysqld.log"));
+  const QString detalhe = log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).right(600) : QString();
+  encerrarProcesso(pid, 60000);
+  if (erro) *erro = QStringLiteral("the server of %1 did not answer: %2").arg(pasta, detalhe);
+  return 0;
+}
+
+// A TCP port of the loopback free now.
+unsigned portaLivre() {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (s < 0) return 0;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  unsigned porta = 0;
+  if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+    porta = ntohs(a.sin_port);
+  ::close(s);
+  return porta;
+}
 }  // namespace
 
 QStringList TesteTelaReal::relogio() const {
@@ -769,44 +866,102 @@ QStringList TesteTelaReal::relogio() const {
 }
 
 ::testing::AssertionResult TesteTelaReal::ServidorProprio() {
-  if (m_programaIniciado || m_servidor > 0) return Falha(QStringLiteral("ServidorProprio before the first start only"));
+  if (m_programaIniciado || m_servidor > 0 || m_central > 0)
+    return Falha(QStringLiteral("ServidorProprio before the first start only"));
   m_pastaServidor = m_base->path() + QStringLiteral("/servidor");
-  const ServidorPrivado servidor(m_pastaServidor);
-  QDir().mkpath(m_pastaServidor + QStringLiteral("/tmp"));
-  const QString instalar = programaDoServidor(QStringLiteral("mariadb-install-db"));
-  if (instalar.isEmpty() || ServidorPrivado::ProgramaServidor().isEmpty())
-    return Falha(QStringLiteral("the MariaDB server's programs are not installed"));
-  const pid_t pid = lancar(QStringList{instalar} + servidor.ArgumentosInstalacao(),
-                           {QStringLiteral("TMPDIR=") + m_pastaServidor + QStringLiteral("/tmp")},
-                           m_pastaServidor + QStringLiteral("/instalar.log"), m_pastaServidor);
-  if (pid <= 0 || esperarFilho(pid, 180000) != 0)
-    return Falha(QStringLiteral("the road's server was not installed (see %1/instalar.log)").arg(m_pastaServidor));
+  if (const QString erro = instalarServidor(m_pastaServidor); !erro.isEmpty())
+    return Falha(QStringLiteral("the road's server: ") + erro);
   auto r = iniciarServidor();
   if (!r) return r;
-  Programa.Servidor = servidor.Endereco();
+  Programa.Servidor = ServidorPrivado(m_pastaServidor).Endereco();
   DefinirServidorLocal(Programa.Servidor);
   return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult TesteTelaReal::iniciarServidor() {
-  // The program's own server's settings, on its socket alone, without the
-  // disk syncs a test's data do not need.
-  ServidorPrivado servidor(m_pastaServidor);
-  servidor.OpcoesExtras = {QStringLiteral("--innodb-buffer-pool-size=128M"),
-                           QStringLiteral("--innodb-flush-log-at-trx-commit=0"), QStringLiteral("--innodb-doublewrite=0")};
-  QFile::remove(servidor.Socket());
-  const QStringList args = QStringList{ServidorPrivado::ProgramaServidor()} + servidor.Argumentos();
-  m_servidor = lancar(args, relogio(), m_pastaServidor + QStringLiteral("/mysqld.out"), m_pastaServidor);
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < 60000 && vivo(m_servidor)) {
-    if (servidor.Responde()) return ::testing::AssertionSuccess();
-    dormirMs(100);
+  QString erro;
+  m_servidor = lancarServidor(m_pastaServidor, 0, relogio(), &erro);
+  if (m_servidor <= 0) return Falha(QStringLiteral("the road's server did not answer: ") + erro);
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TesteTelaReal::ServidorCentral(const QString& administrador, const QString& senha) {
+  if (m_programaIniciado || m_servidor > 0 || m_central > 0)
+    return Falha(QStringLiteral("ServidorCentral before the first start only"));
+  const QString pasta = m_base->path() + QStringLiteral("/central");
+  if (const QString erro = instalarServidor(pasta); !erro.isEmpty()) return Falha(QStringLiteral("the central server: ") + erro);
+  const unsigned porta = portaLivre();
+  QString erro;
+  m_central = lancarServidor(pasta, porta, relogio(), &erro);
+  if (m_central <= 0) return Falha(QStringLiteral("the central server: ") + erro);
+  m_enderecoCentral = QStringLiteral("127.0.0.1:%1").arg(porta);
+  // Its administrator over the network, as a server's owner sets one up;
+  // the test's own reads go on its socket.
+  DefinirServidorLocal(ServidorPrivado(pasta).Endereco());
+  try {
+    TConexao c;
+    const QString conta = TextoSql(administrador) + QStringLiteral("@'127.0.0.1'");
+    c.Executar(QStringLiteral("create user ") + conta + QStringLiteral(" identified by ") + TextoSql(senha));
+    c.Executar(QStringLiteral("grant all privileges on *.* to ") + conta + QStringLiteral(" with grant option"));
+  } catch (const ErroBanco& e) {
+    return Falha(QStringLiteral("the central server's administrator: ") + e.Mensagem);
   }
-  QFile log(m_pastaServidor + QStringLiteral("/mysqld.log"));
-  const QString detalhe = log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).right(600) : QString();
-  pararServidor();
-  return Falha(QStringLiteral("the road's server did not answer: ") + detalhe);
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TesteTelaReal::NovaEstacao(int* numero) {
+  if (m_estacoes.empty()) m_estacoes.emplace_back().Programa = std::make_unique<TProgramaReal>();
+  const int n = int(m_estacoes.size());
+  const QString maquina = m_base->path() + QStringLiteral("/estacao%1").arg(n);
+  const QString pasta = maquina + QLatin1Char('/') + m_nomeDaLoja;
+  if (!QDir().mkpath(pasta)) return Falha(QStringLiteral("the folder %1 was not made").arg(pasta));
+  const QString pastaServidor = maquina + QStringLiteral("/servidor");
+  if (const QString erro = instalarServidor(pastaServidor); !erro.isEmpty())
+    return Falha(QStringLiteral("the workstation's server: ") + erro);
+  QString erro;
+  EstacaoGuardada e;
+  e.Servidor = lancarServidor(pastaServidor, 0, relogio(), &erro);
+  if (e.Servidor <= 0) return Falha(QStringLiteral("the workstation's server: ") + erro);
+  e.Programa = std::make_unique<TProgramaReal>();
+  e.Programa->Servidor = ServidorPrivado(pastaServidor).Endereco();
+  e.Programa->Ambiente = Programa.Ambiente;
+  e.Pasta = pasta;
+  m_estacoes.push_back(std::move(e));
+  m_pastasDasLojas << pasta;
+  if (numero) *numero = n;
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TesteTelaReal::MudarDeEstacao(int numero) {
+  if (numero < 0 || numero >= int(m_estacoes.size()))
+    return Falha(QStringLiteral("there is no workstation %1").arg(numero));
+  if (numero != m_estacao) {
+    EstacaoGuardada& atual = m_estacoes[std::size_t(m_estacao)];
+    EstacaoGuardada& outra = m_estacoes[std::size_t(numero)];
+    Programa.Trocar(*atual.Programa);
+    Programa.Trocar(*outra.Programa);
+    atual.Pasta = m_pasta;
+    atual.Iniciado = m_programaIniciado;
+    m_pasta = outra.Pasta;
+    m_programaIniciado = outra.Iniciado;
+    m_estacao = numero;
+  }
+  if (!Programa.Vivo()) return ::testing::AssertionSuccess();
+  // Its top window, as the hand clicks it.
+  const long pid = Programa.Pid();
+  return Esperar(
+      [&] {
+        if (Tela.JanelaAtiva().Pid == pid) return true;
+        const QList<TJanelaX> janelas = Tela.Janelas();
+        for (auto j = janelas.crbegin(); j != janelas.crend(); ++j)
+          if (j->Visivel && j->Pid == pid) {
+            Tela.Ativar(j->Id);
+            break;
+          }
+        dormirMs(200);
+        return Tela.JanelaAtiva().Pid == pid;
+      },
+      QStringLiteral("workstation %1's window to be active").arg(numero), 10000);
 }
 
 void TesteTelaReal::pararServidor() { encerrarProcesso(m_servidor, 60000); }
@@ -900,8 +1055,8 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
 ::testing::AssertionResult TesteTelaReal::Falha(const QString& texto) {
   QStringList janelas;
   for (const TJanelaX& j : Tela.Janelas())
-    janelas << QStringLiteral("  \"%1\" at %2,%3 %4x%5").arg(j.Titulo).arg(j.Moldura.x()).arg(j.Moldura.y())
-                   .arg(j.Moldura.width()).arg(j.Moldura.height());
+    janelas << QStringLiteral("  \"%1\" at %2,%3 %4x%5 (pid %6)").arg(j.Titulo).arg(j.Moldura.x()).arg(j.Moldura.y())
+                   .arg(j.Moldura.width()).arg(j.Moldura.height()).arg(j.Pid);
   const TJanelaX ativa = Tela.JanelaAtiva();
   const QString foto = Fotografar(QStringLiteral("falha"));
   return ::testing::AssertionFailure() << "step " << m_numeroPasso << " \"" << m_passo.toStdString()
@@ -930,7 +1085,7 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
   auto r = Esperar(
       [&] {
         ativa = Tela.JanelaAtiva();
-        return TTelaVirtual::TituloCasa(ativa.Titulo, titulo);
+        return TTelaVirtual::TituloCasa(ativa.Titulo, titulo) && daEstacao(ativa);
       },
       QStringLiteral("the active window \"%1\"").arg(titulo), ms);
   if (!r) return r << "\n  the active window instead: \"" << ativa.Titulo.toStdString() << "\"";
@@ -986,14 +1141,23 @@ void TesteTelaReal::guardarFiguraDoPasso() {
   m_figuraSobrePrincipal = false;
 }
 
+bool TesteTelaReal::daEstacao(const TJanelaX& janela) {
+  return m_estacoes.size() < 2 || janela.Pid == Programa.Pid();
+}
+
+bool TesteTelaReal::janelaDaEstacao(const QString& titulo) {
+  for (const TJanelaX& j : Tela.Janelas())
+    if (TTelaVirtual::TituloCasa(j.Titulo, titulo) && daEstacao(j)) return true;
+  return false;
+}
+
 ::testing::AssertionResult TesteTelaReal::JanelaAberta(const QString& titulo, int ms) {
-  return Esperar([&] { return Tela.JanelaComTitulo(titulo).Valida(); },
-                 QStringLiteral("a window \"%1\"").arg(titulo), ms);
+  return Esperar([&] { return janelaDaEstacao(titulo); }, QStringLiteral("a window \"%1\"").arg(titulo), ms);
 }
 
 ::testing::AssertionResult TesteTelaReal::JanelaFechada(const QString& titulo, int ms) {
-  return Esperar([&] { return !Tela.JanelaComTitulo(titulo).Valida(); },
-                 QStringLiteral("the window \"%1\" to close").arg(titulo), ms);
+  return Esperar([&] { return !janelaDaEstacao(titulo); }, QStringLiteral("the window \"%1\" to close").arg(titulo),
+                 ms);
 }
 
 ::testing::AssertionResult TesteTelaReal::TodasNaTela(int ms) {

@@ -75,6 +75,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/banco.h"
 
@@ -87,6 +88,7 @@ struct TJanelaX {
   QRect Cliente;  // the window's own area, in screen coordinates
   QRect Moldura;  // the same with the window manager's frame around it
   bool Visivel = false;  // mapped (not minimised or hidden)
+  long Pid = 0;          // the process that shows it (0 when it does not say)
   bool Valida() const { return Id != 0; }
 };
 
@@ -126,6 +128,9 @@ public:
 
   // --- windows
   TJanelaX JanelaAtiva() const;
+  // Asks the manager to activate the window `id` (raised, with the keys), as
+  // a click on it would.
+  void Ativar(unsigned long id);
   // X's keyboard focus is on the window `id` (or inside it): the keys sent
   // now reach it.
   bool TemOTeclado(unsigned long id) const;
@@ -183,6 +188,9 @@ public:
   // What the sanitizers reported on it (all its starts; "" when built without
   // them or when they found nothing).
   QString RelatoriosDoSanitizador() const;
+  // Two programs' places exchanged: their process, folder, server and
+  // environment (the fixture's program stands for the workstation in use).
+  void Trocar(TProgramaReal& outro);
 
 private:
   pid_t m_pid = 0;
@@ -234,6 +242,29 @@ protected:
   // on its folder and the reads and waits look at its database. A program
   // still running is ended first.
   ::testing::AssertionResult MudarDeLoja(const QString& loja);
+
+  // --- a central server and its workstations
+  // A database server of the road's own listening on loopback TCP, as a
+  // shop group's central server that runs no program of ours: `administrador`
+  // with `senha` may create databases and grant logins over the network (the
+  // data-location window's administrator). Before the first start. The reads
+  // and waits look at the shop's databases there from then on; the program
+  // keeps its workstation's own databases on the run's server.
+  ::testing::AssertionResult ServidorCentral(const QString& administrador, const QString& senha);
+  // The central server's address as a workstation types it ("127.0.0.1:port").
+  QString EnderecoDoCentral() const { return m_enderecoCentral; }
+  // Another workstation on the same display: another machine (its home,
+  // temporary folder, log and a database server of its own for its own
+  // databases), its program folder named as the first's, so that both name
+  // the same databases on the central server. Its number (1, 2, ...; the
+  // first workstation is 0); the fixture stays on the workstation in use.
+  ::testing::AssertionResult NovaEstacao(int* numero);
+  // From here on the keys, starts, kills and the checks of the active window
+  // go to workstation `numero`: its top window is activated, as a click on it
+  // would, when its program runs. With more than one workstation the active
+  // window is checked to be that workstation's.
+  ::testing::AssertionResult MudarDeEstacao(int numero);
+  int Estacao() const { return m_estacao; }
 
   // Names the step that follows: its screenshots and failure messages carry
   // it; the screen at the end of each step is kept for the last few steps.
@@ -299,6 +330,9 @@ private:
   QString valorEm(const QString& banco, const QString& sql, QString* erro);
   QString pastaFotos() const;
   ::testing::AssertionResult iniciarServidor();
+  // A window is the workstation in use's (any, with one workstation).
+  bool daEstacao(const TJanelaX& janela);
+  bool janelaDaEstacao(const QString& titulo);
   void pararServidor();
   QStringList relogio() const;
 
@@ -314,6 +348,18 @@ private:
   QString m_pastaServidor;
   int m_dias = 0;                   // the shop's clock ahead of the machine's
   std::deque<std::pair<QString, QImage>> m_ultimosPassos;
+  // The central server (see ServidorCentral), and the workstations not in
+  // use, each in the fixture's program's place while it is the one in use.
+  pid_t m_central = 0;
+  QString m_enderecoCentral;
+  struct EstacaoGuardada {
+    std::unique_ptr<TProgramaReal> Programa;
+    QString Pasta;
+    bool Iniciado = false;
+    pid_t Servidor = 0;  // its own databases' server (none for the first)
+  };
+  std::vector<EstacaoGuardada> m_estacoes;  // [0] the first's place
+  int m_estacao = 0;
   // The guide's picture of the step under way, and whether it shows a
   // window over the main one; the pictures this road has kept.
   void verParaOGuia(const TJanelaX& ativa);
