@@ -123,6 +123,13 @@ bool GravarImpressoraArquivo(const QString& nome, const QString& arquivo, QStrin
   for (const ImpressoraInstalada& i : Instaladas())
     if (!i.EhArquivo() && i.Nome.compare(n, Qt::CaseInsensitive) == 0)
       return recusar(QStringLiteral("já existe uma impressora do sistema com o nome [") + n + QLatin1Char(']'));
+  // Its jobs are added to the file when printed: a folder that is not there
+  // (or a folder given as the file) would fail only then.
+  const QFileInfo destino(caminhoDaPasta(a));
+  if (destino.isDir()) return recusar(QStringLiteral("[") + a + QStringLiteral("] é uma pasta, não um arquivo"));
+  if (!destino.absoluteDir().exists())
+    return recusar(QStringLiteral("a pasta [") + QDir::toNativeSeparators(destino.absolutePath()) +
+                   QStringLiteral("] do arquivo da impressora não existe"));
   QSettings ini(ArquivoConfiguracao(), QSettings::IniFormat);
   ini.setValue(QStringLiteral("impressoras/") + n, a);
   ini.sync();

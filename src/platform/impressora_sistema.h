@@ -52,8 +52,8 @@ QStringList Nomes();
 // A file printer given to the program (or its file changed): `nome` the
 // name the program lists it by, `arquivo` the file its jobs are added to
 // (relative to the settings folder). False, with the reason, for an empty
-// name or file, a name with a comma or a bracket, or the name of a system
-// queue.
+// name or file, a name with a comma or a bracket, the name of a system
+// queue, a file in a folder that does not exist, or a folder.
 bool GravarImpressoraArquivo(const QString& nome, const QString& arquivo, QString* erro = nullptr);
 // A file printer taken from the program, and from being its default
 // printer (a system queue is the system's to remove: false, with the

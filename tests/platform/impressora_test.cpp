@@ -108,6 +108,43 @@ TEST_F(Impressoras, FalhasDeixamOEstadoOndeParouENadaPelaMetade) {
   EXPECT_FALSE(QFile::exists(Arquivo("caixa.prn")));
 }
 
+TEST_F(Impressoras, ImpressoraDeArquivoSoEntraComUmArquivoQueSePossaEscrever) {
+  ASSERT_TRUE(QDir(m_pasta.path()).mkpath(QStringLiteral("cupons")));
+  struct Caso {
+    const char *nome, *arquivo, *motivo;  // motivo empty: taken
+  };
+  const QString ausente = QDir::toNativeSeparators(Arquivo("falta"));
+  const std::string recusaPasta = "a pasta [" + ausente.toStdString() + "] do arquivo da impressora não existe";
+  const Caso casos[] = {
+      {"BALCAO", "cupons/balcao.prn", ""},
+      {"ETIQUETA", "etiqueta.prn", ""},
+      {"", "x.prn", "o nome da impressora não pode ficar em branco"},
+      {"A", "  ", "o arquivo da impressora não pode ficar em branco"},
+      {"A,B", "x.prn", "o nome da impressora não pode ter [,]"},
+      {"PERDIDA", "falta/perdida.prn", recusaPasta.c_str()},
+      {"PASTA", "cupons", "[cupons] é uma pasta, não um arquivo"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QString erro;
+    const bool aceita = SistemaImpressao::GravarImpressoraArquivo(QString::fromUtf8(c.nome), QString::fromUtf8(c.arquivo), &erro);
+    EXPECT_EQ(aceita, !*c.motivo);
+    EXPECT_EQ(erro.toStdString(), c.motivo);
+    EXPECT_EQ(SistemaImpressao::Procurar(QString::fromUtf8(c.nome)).Nome.isEmpty(), !aceita);
+  }
+  // An absolute file in a missing folder is refused as well; the one taken
+  // receives its job.
+  QString erro;
+  EXPECT_FALSE(SistemaImpressao::GravarImpressoraArquivo(QStringLiteral("FORA"), Arquivo("falta/fora.prn"), &erro));
+  EXPECT_EQ(erro.toStdString(), recusaPasta);
+  TRAWPrinter p;
+  p.PrinterName = QStringLiteral("BALCAO");
+  ASSERT_TRUE(p.BeginDoc());
+  p.WriteLn(QStringLiteral("OK"));
+  ASSERT_TRUE(p.EndDoc());
+  EXPECT_EQ(ler(Arquivo("cupons/balcao.prn")), QByteArray("OK\n\r"));
+}
+
 TEST_F(Impressoras, FilaCupsRecebeOsBytesCrusPeloLp) {
   // CUPS programs that answer as the real ones do and keep what lp was given.
   escrever(Arquivo("lpstat"),
