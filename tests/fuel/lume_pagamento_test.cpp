@@ -163,6 +163,10 @@ TEST_F(PagamentoLume, PagamentoPeloTeclado) {
   EXPECT_EQ(V("select group_concat(concat(formapagamento,' ',format(valor,2))) from caixapaf"), "DINHEIRO 80.00");
   EXPECT_EQ(V("select concat(placa,' ',km,' ',coalesce(statusabastecimento,'')) from moviment"),
             "ABC1D23 45000 PENDENTE");
+  // The sale keeps its nozzle in its own plate: the nozzle's pending sales
+  // and the coupon's pump line are found by it, the car's plate is the
+  // fuelling's.
+  EXPECT_EQ(V("select placa from venda"), "Bico 03");
   EXPECT_EQ(V("select count(*) from recpag"), "0");
   // Paid, the sale left the nozzle's list (no coupon without a printer).
   EXPECT_EQ(t->DbgBicos->rowCount(), 0);
