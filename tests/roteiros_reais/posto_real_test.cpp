@@ -365,6 +365,11 @@ TEST_F(PostoReal, DiaDoPosto) {
   Passo(QStringLiteral("caixa da pista"));
   AbrirCaixaDaPista(QStringLiteral("100,00"));
   ASSERT_FALSE(HasFatalFailure());
+  // The day's first opening holds the balance typed, on the fiscal printer's
+  // supply as in the drawer.
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',formapagamento,cast(valor as decimal(12,2)),vendedor) "
+                                          "from caixa where formapagamento like '%CAIXA INICIAL%'"),
+                           QStringLiteral(" CAIXA INICIAL|100.00|DINHEIRO")));
   Abastecer(QStringLiteral("11"), QStringLiteral("20.5"), QStringLiteral("122.79"));
   ASSERT_TRUE(VendaDoBico(1, QStringLiteral("122.79")));
 
