@@ -2740,3 +2740,31 @@ TEST_F(OficinaImpressaoTeste, TodasAsFormasETicketsDoPainel) {
         << tipo;
   }
 }
+
+// Insert on a new order not yet saved, from any field of its header: the
+// header is saved and a line opens in the grid, which has the keys (it did
+// save the header and leave the keys where they were, with no line).
+TEST_F(OficinaServicoTeste, InsertNaOrdemNovaSalvaOCabecalhoEAbreALinha) {
+  TOficinaServico* t = Abrir();
+  const std::vector<QWidget*> campos{t->DbData, t->DbDefeitoReclamado, t->DbSituacao};
+  int ordens = 0;
+  for (QWidget* campo : campos) {
+    SCOPED_TRACE(campo->objectName().toStdString());
+    t->ImSair->setFocus();
+    Tecla(Qt::Key_N, QStringLiteral("n"), Qt::AltModifier);
+    ASSERT_TRUE(t->Db().Os.Novo()) << Roteiro.Textos().toStdString();
+    ClienteEscolhido = QStringLiteral("JOAO");
+    t->VerClienteClick();
+    campo->setFocus();
+    Tecla(Qt::Key_Insert);
+    EXPECT_FALSE(t->Db().Os.Editando());
+    EXPECT_EQ(V("select count(*) from os"), QString::number(++ordens));
+    EXPECT_EQ(t->EdNumero->text(), V("select numero from os order by recno desc limit 1"));
+    EXPECT_TRUE(t->Db().OsDetalhe.Novo()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Focado(), t->DbgVenda) << NomeFocado().toStdString();
+    EXPECT_EQ(t->CampoDaColuna(t->DbgVenda->currentColumn()), "descricao");
+    Tecla(Qt::Key_C, QString(), Qt::AltModifier);
+    EXPECT_FALSE(t->Db().OsDetalhe.Editando());
+  }
+  EXPECT_EQ(V("select count(*) from osdet"), "0");
+}

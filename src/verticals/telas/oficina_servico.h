@@ -115,6 +115,9 @@ public:
   void DbPrevisaoDblClick();
   void DbConclusaoDblClick();
   void GravarClick();
+  // The header being typed saved, its fields typed but not left taken
+  // first; true when nothing is pending on it.
+  bool GravarCabecalhoDigitado();
   // `doBotao`: from the button (a message when nothing is pending).
   void CancelarClick(bool doBotao);
   void BtExcluirClick();

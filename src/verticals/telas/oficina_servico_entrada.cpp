@@ -510,13 +510,17 @@ void TOficinaServico::DbConclusaoDblClick() {
 // ---------------------------------------------------------------------------
 // Save, cancel, delete
 
+bool TOficinaServico::GravarCabecalhoDigitado() {
+  TOficinaDb& db = *m_db;
+  if (!db.Os.Ativo() || !db.Os.Editando()) return true;
+  for (QLineEdit* e : CamposOs)
+    if (e->isModified()) campoDigitado(e);
+  return db.GravarCabecalho();
+}
+
 void TOficinaServico::GravarClick() {
   TOficinaDb& db = *m_db;
-  if (db.Os.Ativo() && db.Os.Editando()) {
-    for (QLineEdit* e : CamposOs)
-      if (e->isModified()) campoDigitado(e);
-    if (!db.GravarCabecalho()) return;
-  }
+  if (!GravarCabecalhoDigitado()) return;
   if (db.OsDetalhe.Ativo() && db.OsDetalhe.Editando() && !db.GravarLinha()) return;
   if (db.Veiculos.Ativo() && db.Veiculos.Editando()) {
     try {

@@ -264,11 +264,7 @@ void TOficinaServico::DbgVendaEnter() {
                                           : QStringLiteral("servicoitensincluir")));
   ImIncluir->setVisible(ImIncluir->isEnabled());
   // The header is saved before its lines are typed.
-  if (db.Os.Ativo() && db.Os.Editando()) {
-    for (QLineEdit* e : CamposOs)
-      if (e->isModified()) campoDigitado(e);
-    if (!db.GravarCabecalho()) return;
-  }
+  if (!GravarCabecalhoDigitado()) return;
   if (db.Veiculos.Ativo() && db.Veiculos.Editando()) db.Veiculos.Cancelar();
   TabelaAtual = Tabela::OsDetalhe;
   if (DbgVenda->rowCount() > 0 && !db.OsDetalhe.Editando())
@@ -301,6 +297,9 @@ void TOficinaServico::IncluirClick() {
            QStringLiteral("Operação Incorreta"), QStringLiteral("OK"), EdNumero);
     return;
   }
+  // A new order's header is saved before its first line opens: saving it
+  // on the way into the grid would read the order again and drop the line.
+  if (!GravarCabecalhoDigitado()) return;
   if (db.OsDetalhe.Editando() && !db.GravarLinha()) return;
   acrescentarLinha();
   DbgVenda->setFocus();
