@@ -6,7 +6,8 @@
 // up to her limit, a product typed into the list's cells at a person's
 // pace and a second one in sizes and colours, and the cashier with her
 // password and the register's rights found by their words; a purchase
-// (the second product's quantity shared between two sizes) and a credit
+// (the second product's quantity shared between two sizes), a line of it
+// changed after its payment, its payables following, and a credit
 // sale with their instalments, a line changed, a part of one paid from her
 // account, a sale of one size, a product renamed with its movements, the
 // day's activity log, and, the shop
@@ -203,6 +204,31 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
                            "1|BOLETO|180.00|" + hoje.addDays(30).toString(Qt::ISODate) + ",1|BOLETO|180.00|" +
                                hoje.addDays(60).toString(Qt::ISODate)));
 
+  // Two more T-shirts came with the delivery: back on the documents, End
+  // and Enter on the purchase's row take the keys to its lines, on the
+  // first; F2 opens it on its quantity, twelve typed over, Enter on saves
+  // it. The purchase is 400,00: asked whether its open payables follow
+  // ("Sim"), they become 200,00 each, their dates kept.
+  Passo(QStringLiteral("compra alterada"));
+  ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kCompra)));
+  Teclas(QStringLiteral("End"));
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("F2"));
+  Teclas(QStringLiteral("End"));
+  Teclas(QStringLiteral("Shift+Home"));
+  DigitarEnter(QStringLiteral("12"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "... deseja ajustar as parcelas em aberto ao novo total ?"
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(total,2),(select format(saldo,3) from estoque "
+                                          "where codigo='00010')) from venda where tipo='2'"),
+                           QStringLiteral("400.00|12.000")));
+  Teclas(QStringLiteral("Alt+S"));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2),"
+                                          "datavencimento) order by datavencimento) from recpag where cliente='Tecidos Alfa'"),
+                           "1|BOLETO|200.00|" + hoje.addDays(30).toString(Qt::ISODate) + ",1|BOLETO|200.00|" +
+                               hoje.addDays(60).toString(Qt::ISODate)));
+  ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kCompra)));
+
   // A sale to MARIA on credit in the same window (the kind "Venda"):
   // twenty T-shirts (798,00) pass her limit of 500,00: the line is refused,
   // told over the window; four pass, then five (199,50). Alt+S; Alt+P:
@@ -237,7 +263,7 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',cliente,format(total,2)) from venda where tipo='1'"),
                            QStringLiteral("MARIA OLIVEIRA|199.50")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select format(saldo,3) from estoque where codigo='00010'"),
-                           QStringLiteral("5.000")));
+                           QStringLiteral("7.000")));
   PagarAPrazo(QStringLiteral("Lançar Recebimentos*"), QStringLiteral("3"), QStringLiteral("BOLETO"),
               QStringLiteral("MARIA OLIVEIRA"));
   ASSERT_FALSE(HasFatalFailure());

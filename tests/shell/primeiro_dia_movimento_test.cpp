@@ -157,4 +157,76 @@ TEST_F(PrimeiroDiaMovimento, CompraEVendasSeguidasPeloTeclado) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A purchase edited after its payment, by keys: ten T-shirts at 20,00 and
+// five of the shop's own product at 10,00 (250,00), paid in two boletos of
+// 125,00. End and Enter on the document's row take the keys to its lines,
+// F2 opens the first on its quantity: twelve, Enter on saves it, and the
+// question whether the open payables follow the new total, answered "Sim",
+// makes them 145,00 each. The second line removed (Down, Alt+E): asked
+// again, "Não" keeps them as they are, the question having told the sum.
+TEST_F(PrimeiroDiaMovimento, CompraEditadaDepoisDoPagamento) {
+  const QString sufixo = SufixoTela();
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  CadastrarEmpresa(menu, sufixo);
+  NaConfiguracao(menu, [&](TConfiguracaoGlobal& j) { NumeroDoCaixa(j, "07"); });
+  CadastrarTributos(menu, {{"000", "T18", "18"}}, sufixo);
+  ASSERT_NE(CadastrarProduto(menu, {"00010", "CAMISETA", "UND", "20,00", "39,90", "000"}), nullptr);
+  Tecla(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ConfigurarContas(menu);
+  Roteiro.Limpar();
+
+  QWidget* mov = NovaCompra(menu, QStringLiteral("FORNECEDOR PADRAO"));
+  ASSERT_NE(mov, nullptr) << Roteiro.Textos().toStdString();
+  LinhaDoDocumento(mov, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("20,00"));
+  LinhaDoDocumento(mov, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10,00"));
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  const QString compra = "select %1 from venda where tipo='2'";
+  ASSERT_EQ(V(compra.arg("format(total,2)")), "250.00") << Roteiro.Textos().toStdString();
+  PagarAPrazo(QStringLiteral("BOLETO"), QStringLiteral("2"));
+  const QString parcelas = "select group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2)) order by "
+                           "datavencimento) from recpag where documento like concat((" +
+                           compra.arg("numero") + "),'%')";
+  ASSERT_EQ(V(parcelas), "1|BOLETO|125.00,1|BOLETO|125.00") << Roteiro.Textos().toStdString();
+
+  // Back from the payment on the documents: End and Enter on the
+  // document's row take the keys to its lines, on the first; F2 opens it on
+  // its quantity, typed over.
+  ASSERT_EQ(NomeFocado(), "DbgVenda") << Roteiro.Textos().toStdString();
+  Tecla(Qt::Key_End);
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  auto* linhas = Controle<QTableWidget>(mov, "DbgVendaDetalhe");
+  ASSERT_EQ(Focado(), linhas) << NomeFocado().toStdString();
+  EXPECT_EQ(linhas->currentRow(), 0);
+  Tecla(Qt::Key_F2);
+  ASSERT_EQ(NomeFocado(), "EdQtde") << Roteiro.Textos().toStdString();
+  Tecla(Qt::Key_A, QString(), Qt::ControlModifier);
+  Digitar(QStringLiteral("12"));
+  const QString pergunta = QStringLiteral("deseja ajustar as parcelas em aberto ao novo total ?");
+  Roteiro.ResponderA(pergunta, QStringLiteral("SIM"));
+  EnterAte(linhas);
+  // The line saved stays the current one.
+  EXPECT_EQ(linhas->currentRow(), 0);
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("passou a [290,00] e as suas parcelas somam [250,00], ") + pergunta))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V(compra.arg("format(total,2)")), "290.00");
+  EXPECT_EQ(V(parcelas), "1|BOLETO|145.00,1|BOLETO|145.00") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select format(saldo,0) from estoque where codigo='00010'"), "12");
+
+  // The second line removed: the payables stay at the answer "Não".
+  Roteiro.Limpar();
+  Roteiro.ResponderA(pergunta, QStringLiteral("NAO"));
+  Roteiro.ResponderA(QStringLiteral("excluir"), QStringLiteral("SIM"));
+  Tecla(Qt::Key_Down);
+  ASSERT_EQ(linhas->currentRow(), 1);
+  Tecla(Qt::Key_E, QString(), Qt::AltModifier);
+  EXPECT_EQ(V(compra.arg("format(total,2)")), "240.00") << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("passou a [240,00] e as suas parcelas somam [290,00], ") + pergunta))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V(parcelas), "1|BOLETO|145.00,1|BOLETO|145.00");
+  mov->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace

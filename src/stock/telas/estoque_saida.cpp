@@ -790,10 +790,18 @@ bool TEstoqueSaida::GravarItemClick() {
     if (!Arq->ItemEditando) limparLinhaDeEntrada();
     return false;
   }
+  const qint64 gravada = Arq->Item.Recno;
   FiltroSigaClick();
   Arq->ScrollVenda();
   mostrarCabecalho();
   limparLinhaDeEntrada();
+  // The lines shown again keep the one just saved as the current one: Up
+  // and Down walk on from it, F2 opens it again.
+  for (int l = 0; l < DbgVendaDetalhe->rowCount(); ++l)
+    if (DbgVendaDetalhe->item(l, 0) && DbgVendaDetalhe->item(l, 0)->data(Qt::UserRole).toLongLong() == gravada) {
+      DbgVendaDetalhe->setCurrentCell(l, std::max(0, DbgVendaDetalhe->currentColumn()));
+      break;
+    }
   return true;
 }
 

@@ -536,6 +536,8 @@ private:
   bool aplicarCampoDigitado(QWidget* campo);
   // Empties the entry line below the item grid.
   void limparLinhaDeEntrada();
+  // The keys to the document's lines, on the first.
+  void irParaLinhas();
   // The panels and controls of billing, freight and cancelling.
   void montarFaturamento();
   void montarConversao();

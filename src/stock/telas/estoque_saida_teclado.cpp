@@ -198,7 +198,7 @@ bool TEstoqueSaida::AtalhoDawn(QWidget* sender, int tecla, Qt::KeyboardModifiers
     if (CampoDocumento(DbgVenda->currentColumn()) == QStringLiteral("total") &&
         (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
       if (Arq && (Arq->Editando || Arq->Inserindo)) GravarClick();
-      DbgVendaDetalhe->setFocus();
+      irParaLinhas();
       return true;
     }
   }
@@ -350,8 +350,7 @@ QChar TEstoqueSaida::AtalhoPress(QWidget* sender, QChar tecla) {
       if (EnterDocumentos(DbgVenda->currentColumn(), DbgVenda->columnCount()) == AcaoEnter::ProximaColuna) {
         DbgVenda->setCurrentCell(DbgVenda->currentRow(), DbgVenda->currentColumn() + 1);
       } else {
-        DbgVendaDetalhe->setFocus();
-        if (DbgVendaDetalhe->rowCount() > 0) DbgVendaDetalhe->setCurrentCell(0, 0);
+        irParaLinhas();
       }
       return nulo;
     }
@@ -396,6 +395,11 @@ QChar TEstoqueSaida::AtalhoPress(QWidget* sender, QChar tecla) {
   // 7.
   if (esc) return nulo;
   return tecla;
+}
+
+void TEstoqueSaida::irParaLinhas() {
+  DbgVendaDetalhe->setFocus();
+  if (DbgVendaDetalhe->rowCount() > 0) DbgVendaDetalhe->setCurrentCell(0, 0);
 }
 
 // --- the rules of the typed fields ----------------------------------------------------
