@@ -318,6 +318,27 @@ TEST_F(PagamentoSalao, DescontoDaConta) {
   Pagar(r, "5");
   ASSERT_EQ(r->ValorTotal->text(), "110,00");
   const QString n = Venda("005");
+  // 0 %: the bill summed again from its items (one added, then taken away,
+  // meanwhile by a terminal), the service following them, and the first
+  // amount typed over given back as the bill.
+  const auto zeroPorCento = [&](const char* total) {
+    r->ValorPagamento[1]->setText("30,00");
+    r->DescontoPercentual->setFocus();
+    r->DescontoPercentual->setText("0");
+    TeclaTeste(r->DescontoPercentual, Qt::Key_Return, "\r");
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V("select concat_ws('|',format(descontototal,2,'de_DE'),format(total,2,'de_DE')) from venda where "
+                "numero='" + n + "'"),
+              QString("0,00|") + total);
+    EXPECT_EQ(r->ValorTotal->text(), total);
+    EXPECT_EQ(r->ValorPagamento[1]->text(), total);
+    EXPECT_EQ(QApplication::focusWidget(), r->ValorPagamento[1]);
+  };
+  Rede("insert into vendadet (empresa,numero,codigo,descricao,qtde,precovenda,total,tipo) values ('','" + n +
+       "','10','PRATO',1,20,20,'')");
+  zeroPorCento("132,00");
+  Rede("delete from vendadet where numero='" + n + "' and precovenda=20");
+  zeroPorCento("110,00");
   // 10 % of the items: the service is never discounted, and follows the
   // items less the discount (9,00). Alt+D, Enter to the percentage.
   TeclaTeste(r->ValorPagamento[1], Qt::Key_D, "d", Qt::AltModifier);

@@ -334,7 +334,8 @@ bool TRestaurante::DescontoPercentualExit() {
   };
   if (percentual < 0) return recusar(QStringLiteral(", valores negativos não são permitidos !!!"));
   if (percentual > 100) return recusar(QStringLiteral(", desconto não pode ser maior que 100 % !!!"));
-  if (percentual == 0) return true;
+  // 0 % goes the whole way too: the bill is summed again from its items and
+  // the first amount is the bill once more.
   const QString empresa = db.VendaX.Texto(QStringLiteral("empresa"));
   if (N::TextoParaValor(TotalDisplay()) > 0 &&
       !LiberarDesconto(percentual, QStringLiteral("Senha Desconto Total"), QStringLiteral("Liberada Desconto Venda "))) {
