@@ -687,6 +687,9 @@ TEST_F(EfetivarSalao, ServicoComDescontoIgualNoPainelNaPreContaENoCupom) {
     TeclaTeste(r->ValorPagamento[1], Qt::Key_D, "d", Qt::AltModifier);
     if (!valor.isEmpty()) r->DbDesconto->setText(valor);
     TeclaTeste(r->DbDesconto, Qt::Key_Return, "\r");
+    // The percent shown is of the items (100,00 in every case), the
+    // service not counted in.
+    if (!valor.isEmpty()) EXPECT_EQ(r->DescontoPercentual->text(), valor + ",00");
     if (percentual.isEmpty()) return;
     ASSERT_EQ(QApplication::focusWidget(), r->DescontoPercentual) << Roteiro.Textos().toStdString();
     r->DescontoPercentual->setText(percentual);
@@ -700,12 +703,12 @@ TEST_F(EfetivarSalao, ServicoComDescontoIgualNoPainelNaPreContaENoCupom) {
     const char* nome;
     const char* mesa;
     std::function<void(TRestaurante*&, const char*)> passos;
-    const char *servico, *descontoTotal, *total, *preConta;
+    const char *servico, *descontoTotal, *total, *preConta, *percentual;
   } casos[] = {
       {"10 % no painel", "005", [&](TRestaurante*& r, const char*) { desconto(r, "", "10"); }, "9,00", "10,00",
-       "99,00", ""},
+       "99,00", "", "10,00"},
       {"15,00 no painel", "006", [&](TRestaurante*& r, const char*) { desconto(r, "15", ""); }, "8,50", "15,00",
-       "93,50", ""},
+       "93,50", "", "15,00"},
       {"serviço tirado e reposto depois do desconto", "007",
        [&](TRestaurante*& r, const char* mesa) {
          desconto(r, "", "10");
@@ -718,21 +721,21 @@ TEST_F(EfetivarSalao, ServicoComDescontoIgualNoPainelNaPreContaENoCupom) {
          EXPECT_EQ(r->ValorTotal->text(), "90,00");
          alt(r, Qt::Key_S, "s");
        },
-       "9,00", "10,00", "99,00", ""},
+       "9,00", "10,00", "99,00", "", "10,00"},
       {"um item a mais depois do desconto", "008",
        [&](TRestaurante*& r, const char* mesa) {
          desconto(r, "", "10");
          r->SaidaFormaClick();
          r = Mesa(mesa, {"10"}, true);
        },
-       "19,00", "10,00", "209,00", ""},
+       "19,00", "10,00", "209,00", "", "5,00"},
       {"pré-conta com 10 %", "009",
        [&](TRestaurante*& r, const char* mesa) {
          r->SaidaFormaClick();
          r->PreContaClick();
          r = Mesa(mesa, {}, true);
        },
-       "9,00", "10,00", "99,00", "99,00"},
+       "9,00", "10,00", "99,00", "99,00", "10,00"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -771,6 +774,8 @@ TEST_F(EfetivarSalao, ServicoComDescontoIgualNoPainelNaPreContaENoCupom) {
     r->ValorPagamento[1]->setFocus();
     F2(r);
     EXPECT_FALSE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+    // F2 showed the discount as the percent of the items.
+    EXPECT_EQ(r->DescontoPercentual->text(), c.percentual);
     const TCupomJornal cupom = CuponsDoJornal(ecf.Fita()).last();
     ConferirCupomComVenda(cupom, VendaGuardada([this](const QString& q) { return V(q); }, n));
     EXPECT_EQ(cupom.Itens.last().Total, QString(c.servico).remove(',').toLongLong());

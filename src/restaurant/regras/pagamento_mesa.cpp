@@ -69,8 +69,10 @@ bool DescontoPrecisaLiberacao(double maximo, bool temDireito, double percentual)
 double Percentual(double valor, double base) { return base > 0 ? valor * 100 / base : 0; }
 
 double DescontoDaConta(double total, double descontoAtual, double servico, double percentual) {
-  return N::Arredonda2((total + descontoAtual - servico) * percentual / 100);
+  return N::Arredonda2(ItensDaConta(total, descontoAtual, servico) * percentual / 100);
 }
+
+double ItensDaConta(double total, double descontoTotal, double servico) { return total + descontoTotal - servico; }
 
 bool DescontoItemAceito(double totalLinha, double percentual) {
   return totalLinha > N::Arredonda2(totalLinha * percentual / 100);

@@ -61,6 +61,11 @@ double Percentual(double valor, double base);
 // service row left out (it is never discounted); 2 decimals. (Bill 110,00
 // with a service of 10,00 and no discount, 10 %: 10,00.)
 double DescontoDaConta(double total, double descontoAtual, double servico, double percentual);
+// The items a bill discount is taken from, and its percent shown (panel,
+// F2 and period report alike) is of them: the bill before its discount, the
+// service row left out (a bill of 121,00 after 10,00 off, holding 11,00 of
+// service: 120,00, so 10,00 is 8,33 %).
+double ItensDaConta(double total, double descontoTotal, double servico);
 // An item's discount percent is accepted while the line stays above the
 // discount (20,00 at 100 % is refused).
 bool DescontoItemAceito(double totalLinha, double percentual);

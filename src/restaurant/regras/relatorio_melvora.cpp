@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "restaurant/regras/pagamento_mesa.h"
 #include "restaurant/regras/preconta_regras.h"
 
 namespace RelatorioMelvora {
@@ -214,6 +215,12 @@ TFiguras CalcularFiguras(const TFiltro& f, const std::vector<TCaixaRel>& caixa, 
     if (!f.Caixa.isEmpty() && !Mesmo(v.Maquina, f.Caixa)) continue;
     vendaDe.insert(Chave({v.Empresa, v.Numero}), &v);
   }
+  // Each sale's service row: a table's discount is a percent of its items.
+  QHash<QString, double> servicoDe;
+  if (f.Marcada(kDescontoMesa))
+    for (const TItemRel& it : itens)
+      if (it.Codigo.trimmed().toUpper() == QLatin1String("TXSERVICO"))
+        servicoDe[Chave({it.Empresa, it.Numero})] += it.Total;
   for (int i = 0; i < int(doPeriodo.size()); ++i) {
     const TVendaRel& v = *doPeriodo[i];
     avancar(i, int(doPeriodo.size()));
@@ -243,7 +250,9 @@ TFiguras CalcularFiguras(const TFiltro& f, const std::vector<TCaixaRel>& caixa, 
       k.Mesa = digitos.leftJustified(5, QLatin1Char(' '));
       k.Total = v.Total + v.DescontoTotal;
       k.DescontoTotal = v.DescontoTotal;
-      k.Desconto = v.DescontoTotal / k.Total * 100;
+      k.Desconto = RegrasPagamentoMesa::Percentual(
+          v.DescontoTotal,
+          RegrasPagamentoMesa::ItensDaConta(v.Total, v.DescontoTotal, servicoDe.value(Chave({v.Empresa, v.Numero}))));
       w.Acrescentar(k);
     }
     if (doOperador && v.Tipo == QLatin1String("6") && (f.Marcada(kDeliveryAnalitico) || f.Marcada(kDeliverySintetico)) &&

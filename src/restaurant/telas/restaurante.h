@@ -329,6 +329,10 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   bool DescontoPercentualKeyPress(QKeyEvent* tecla);
   bool DocKeyPress(QWidget* campo, QKeyEvent* tecla);
   bool DescontoPercentualKeyDown(QWidget* campo, QKeyEvent* tecla);
+  // The bill's service row ("TXSERVICO"), 0 without one.
+  double ServicoDaConta();
+  // A bill discount as the percent of the open bill's items it comes off.
+  double PercentualSobreItens(double desconto);
 
   // --- table and item transfer (restaurante_transferencia.cpp) -------------------------------
   void BtTransferenciaMesaClick();

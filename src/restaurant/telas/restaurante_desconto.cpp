@@ -288,7 +288,7 @@ bool TRestaurante::DbDescontoExit() {
   if (numero.isEmpty()) return true;
   const double desconto = N::Arredonda2(N::TextoParaValor(DbDesconto->text()));
   const double total = db.VendaX.Numero(QStringLiteral("total"));
-  const double percentual = RP::Percentual(desconto, total);
+  const double percentual = PercentualSobreItens(desconto);
   DescontoPercentual->setText(N::TextoAgrupado(percentual, N::DecimaisConfigurados(), 18));
   if (total < desconto) {
     MostrarMensagem(apelido() + QStringLiteral(", Desconto não pode ser maior que o Total da Venda."),
@@ -308,6 +308,23 @@ bool TRestaurante::DbDescontoExit() {
   PrimeiroPagamentoDaConta(false);
   if (desconto == 0) TFormProceda::FocaControle(DescontoPercentual);
   return true;
+}
+
+double TRestaurante::ServicoDaConta() {
+  TMelvoraDb& db = *MelvoraDb;
+  double servico = 0;
+  TConsulta& itens = db.VendaDet.Consulta;
+  if (!db.VendaDet.Vazio())
+    for (itens.First(); !itens.Eof(); itens.Next())
+      if (itens.FieldByName(QStringLiteral("codigo")).AsString() == QLatin1String("TXSERVICO"))
+        servico += itens.FieldByName(QStringLiteral("total")).AsFloat();
+  return servico;
+}
+
+double TRestaurante::PercentualSobreItens(double desconto) {
+  const TMelvoraDb& db = *MelvoraDb;
+  return RP::Percentual(desconto, RP::ItensDaConta(db.VendaX.Numero(QStringLiteral("total")),
+                                                   db.VendaX.Numero(QStringLiteral("descontototal")), ServicoDaConta()));
 }
 
 void TRestaurante::DescontoPercentualEnter() {
@@ -343,14 +360,8 @@ bool TRestaurante::DescontoPercentualExit() {
     return false;
   }
   // The service charge is never discounted.
-  double servico = 0;
-  TConsulta& itens = db.VendaDet.Consulta;
-  if (!db.VendaDet.Vazio())
-    for (itens.First(); !itens.Eof(); itens.Next())
-      if (itens.FieldByName(QStringLiteral("codigo")).AsString() == QLatin1String("TXSERVICO"))
-        servico += itens.FieldByName(QStringLiteral("total")).AsFloat();
   const double desconto =
-      RP::DescontoDaConta(db.VendaX.Numero(QStringLiteral("total")), descontoAtual, servico, percentual);
+      RP::DescontoDaConta(db.VendaX.Numero(QStringLiteral("total")), descontoAtual, ServicoDaConta(), percentual);
   db.GravarDescontoTotal(numero, empresa, desconto);
   db.VendaX.Atualizar();
   DefinirTotalDisplay(N::TextoAgrupado(db.VendaX.Numero(QStringLiteral("total")), N::DecimaisConfigurados(), 18));
@@ -452,11 +463,9 @@ bool TRestaurante::DescontoPercentualKeyDown(QWidget* campo, QKeyEvent* k) {
   if (db.CfBalcao.Ativo() && !db.CfBalcao.Editando()) db.CfBalcao.Atualizar();
   if ((campo == DescontoPercentual || campo == DbDesconto) && db.VendaX.Numero(QStringLiteral("descontototal")) > 0) {
     if (!DbDescontoExit()) return true;
-  } else {
-    const double exibido = N::TextoParaValor(TotalDisplay());
-    if (exibido > 0)
-      DescontoPercentual->setText(N::TextoAgrupado(
-          RP::Percentual(db.VendaX.Numero(QStringLiteral("descontototal")), exibido), N::DecimaisConfigurados(), 18));
+  } else if (N::TextoParaValor(TotalDisplay()) > 0) {
+    DescontoPercentual->setText(N::TextoAgrupado(PercentualSobreItens(db.VendaX.Numero(QStringLiteral("descontototal"))),
+                                                 N::DecimaisConfigurados(), 18));
   }
   ExecutarPagamento(ExecutarPagamentoNormal);
   return true;

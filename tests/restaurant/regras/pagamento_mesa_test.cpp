@@ -65,6 +65,15 @@ TEST(RegrasPagamentoMesa, RepiqueEDescontos) {
   // Items 100,00 and service 10,00: 10 % takes 10,00, never on the service.
   EXPECT_DOUBLE_EQ(DescontoDaConta(110, 0, 10, 10), 10);
   EXPECT_DOUBLE_EQ(DescontoDaConta(100, 10, 10, 10), 10);
+  // One discount, one percent of the items, whatever the bill around it:
+  // before or after the discount, with or without its service.
+  const struct {
+    double total, descontoNaConta, servico, desconto, percentual;
+  } percentuais[] = {{121, 10, 11, 10, 8.33}, {132, 0, 12, 10, 8.33}, {120, 0, 0, 10, 8.33},
+                     {110, 0, 10, 0, 0},      {5, 0, 5, 1, 0}};
+  for (const auto& c : percentuais)
+    EXPECT_NEAR(Percentual(c.desconto, ItensDaConta(c.total, c.descontoNaConta, c.servico)), c.percentual, 0.005)
+        << c.total << " " << c.descontoNaConta << " " << c.servico;
   EXPECT_FALSE(DescontoItemAceito(10, 100));
   EXPECT_TRUE(DescontoItemAceito(10, 99));
   EXPECT_DOUBLE_EQ(DescontoUnitario(33.33, 10), 3.33);

@@ -231,18 +231,26 @@ TEST(RelatorioMelvora, DescontoEDelivery) {
   d.Fones = "1133334444 1155556666";
   TVendaRel m = Venda("VN-8", h, 90);
   m.DescontoTotal = 10;
+  // 10,00 off items of 120,00, the bill 121,00 with its service of 11,00:
+  // 8,33 % of the items, as the payment panel shows it.
+  TVendaRel s = Venda("VN-9", h, 121);
+  s.Placa = "Mesa 007";
+  s.DescontoTotal = 10;
   const TFiltro f = Filtro({kDescontoMesa, kDeliverySintetico, kDeliveryAnalitico});
-  const TFiguras fig = CalcularFiguras(f, {}, {d, d, m}, {});
+  const TFiguras fig = CalcularFiguras(f, {}, {d, d, m, s},
+                                       {ItemRel("VN-9", "10", "Produto", 1, 120), ItemRel("VN-9", "TXSERVICO", "Serviço", 1, 11)});
   ASSERT_EQ(fig.DoTipo("X").size(), 1u);
   EXPECT_DOUBLE_EQ(fig.Totais.TotalDelivery, 100);
   const auto k = fig.DoTipo("K");
-  ASSERT_EQ(k.size(), 1u);
+  ASSERT_EQ(k.size(), 2u);
   EXPECT_EQ(k[0].Mesa, "005  ");
   EXPECT_DOUBLE_EQ(k[0].Total, 100);
   EXPECT_DOUBLE_EQ(k[0].Desconto, 10);
+  EXPECT_NEAR(k[1].Desconto, 8.33, 0.005);
   const QStringList t = TextoRelatorio(kCab, f, fig, {});
-  EXPECT_TRUE(Secao(t, "              Mesas c/ Descontos                ")
-                  .contains(" 005  |         100,00|       10,00|      10,00"));
+  const QStringList descontos = Secao(t, "              Mesas c/ Descontos                ");
+  EXPECT_TRUE(descontos.contains(" 005  |         100,00|       10,00|      10,00")) << descontos.join("\n").toStdString();
+  EXPECT_TRUE(descontos.contains(" 007  |         131,00|       10,00|       8,33")) << descontos.join("\n").toStdString();
   const QStringList a = Secao(t, "        Pedidos de Delivery Analitico           ");
   EXPECT_TRUE(a.contains(" Tel... :                    1133334444 1155556666"));
   EXPECT_TRUE(a.contains(" Forma Pag :                              DINHEIRO"));
