@@ -329,8 +329,8 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   bool DescontoPercentualKeyPress(QKeyEvent* tecla);
   bool DocKeyPress(QWidget* campo, QKeyEvent* tecla);
   bool DescontoPercentualKeyDown(QWidget* campo, QKeyEvent* tecla);
-  // The bill's service row ("TXSERVICO"), 0 without one.
-  double ServicoDaConta();
+  // The bill's rows of a code ("TXSERVICO", "REPIQUE") added up, 0 without one.
+  double TotalDoCodigoNaConta(QLatin1String codigo);
   // A bill discount as the percent of the open bill's items it comes off.
   double PercentualSobreItens(double desconto);
 

@@ -310,21 +310,22 @@ bool TRestaurante::DbDescontoExit() {
   return true;
 }
 
-double TRestaurante::ServicoDaConta() {
+double TRestaurante::TotalDoCodigoNaConta(QLatin1String codigo) {
   TMelvoraDb& db = *MelvoraDb;
-  double servico = 0;
+  double soma = 0;
   TConsulta& itens = db.VendaDet.Consulta;
   if (!db.VendaDet.Vazio())
     for (itens.First(); !itens.Eof(); itens.Next())
-      if (itens.FieldByName(QStringLiteral("codigo")).AsString() == QLatin1String("TXSERVICO"))
-        servico += itens.FieldByName(QStringLiteral("total")).AsFloat();
-  return servico;
+      if (itens.FieldByName(QStringLiteral("codigo")).AsString() == codigo)
+        soma += itens.FieldByName(QStringLiteral("total")).AsFloat();
+  return soma;
 }
 
 double TRestaurante::PercentualSobreItens(double desconto) {
   const TMelvoraDb& db = *MelvoraDb;
   return RP::Percentual(desconto, RP::ItensDaConta(db.VendaX.Numero(QStringLiteral("total")),
-                                                   db.VendaX.Numero(QStringLiteral("descontototal")), ServicoDaConta()));
+                                                   db.VendaX.Numero(QStringLiteral("descontototal")),
+                                                   TotalDoCodigoNaConta(QLatin1String("TXSERVICO"))));
 }
 
 void TRestaurante::DescontoPercentualEnter() {
@@ -360,8 +361,8 @@ bool TRestaurante::DescontoPercentualExit() {
     return false;
   }
   // The service charge is never discounted.
-  const double desconto =
-      RP::DescontoDaConta(db.VendaX.Numero(QStringLiteral("total")), descontoAtual, ServicoDaConta(), percentual);
+  const double desconto = RP::DescontoDaConta(db.VendaX.Numero(QStringLiteral("total")), descontoAtual,
+                                              TotalDoCodigoNaConta(QLatin1String("TXSERVICO")), percentual);
   db.GravarDescontoTotal(numero, empresa, desconto);
   db.VendaX.Atualizar();
   DefinirTotalDisplay(N::TextoAgrupado(db.VendaX.Numero(QStringLiteral("total")), N::DecimaisConfigurados(), 18));

@@ -188,12 +188,7 @@ bool TRestaurante::EdRepiqueExit() {
   double pagamentos = 0;
   for (int i = 1; i <= 12 && !cf.Vazio(); ++i) pagamentos += cf.Numero(QStringLiteral("pagamento%1").arg(i));
   // The bill without a tip taken before (a second exit must not count it).
-  double anterior = 0;
-  TConsulta& itens = db.VendaDet.Consulta;
-  if (!db.VendaDet.Vazio())
-    for (itens.First(); !itens.Eof(); itens.Next())
-      if (itens.FieldByName(QStringLiteral("codigo")).AsString() == QLatin1String("REPIQUE"))
-        anterior += itens.FieldByName(QStringLiteral("total")).AsFloat();
+  const double anterior = TotalDoCodigoNaConta(QLatin1String("REPIQUE"));
   const double total = db.VendaX.Numero(QStringLiteral("total")) - anterior;
   const RP::TRepique r = RP::Repique(pagamentos, total, repique);
   LbTroco->setText(RP::TextoTroco(r.Troco));
