@@ -2,7 +2,8 @@
 // ours) with two workstations on the real display, set up as the network
 // guide says, by keys: the first workstation prepares the server with its
 // administrator, the second only names it and the program's login; both
-// open the same customer and save a field each, and neither change is lost.
+// open the same customer and save a field each, and neither change is lost;
+// a field both change is told to the one that saves it second.
 #include "roteiros_reais/roteiro_loja.h"
 
 namespace {
@@ -46,6 +47,40 @@ protected:
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLatin1(ini.readAll()).contains(EnderecoDoCentral()));
   }
+
+  // Tables, "Tabela de cliente" (the panel's third tile), on the list of
+  // customers.
+  void TabelaDeCliente() {
+    AbrirNoModulo(Modulo::Tabelas, QStringList(2, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+  }
+
+  // From the list of customers (the new database's own first, hers
+  // second: Down) on the page "Dados Complementares": End and Enter past
+  // the list's last column onto "Qualificação", whose pick list drops (Esc
+  // closes it), then `voltas` Shift+Tabs back (1: "Fax", 9: "Fone
+  // Residencial"), and the field typed over (see DigitarNoCampo).
+  void AlterarCampo(int voltas, const QString& texto) {
+    Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("End"));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de tipocli")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+    for (int i = 0; i < voltas; ++i) Teclas(QStringLiteral("Shift+Tab"));
+    DigitarNoCampo(texto);
+  }
+
+  // The field with the keys typed over (Ctrl+A): the first key asks
+  // "Deseja Realmente alterar este Arquivo ?" ("Sim"), the rest follows.
+  void DigitarNoCampo(const QString& texto) {
+    Teclas(QStringLiteral("Ctrl+A"));
+    Digitar(texto.left(1));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+    Digitar(texto.mid(1));
+  }
 };
 
 TEST_F(CentralReal, DuasEstacoesNoMesmoCliente) {
@@ -67,9 +102,91 @@ TEST_F(CentralReal, DuasEstacoesNoMesmoCliente) {
   Login(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(MenuAtivo());
+
+  // The first registers the customer; both open her, the second types her
+  // fax, the first her home phone; the first saves, then the second.
   ASSERT_TRUE(MudarDeEstacao(0));
+  ClienteNovo(QStringLiteral("Padaria Sol"));
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("cliente nas duas estacoes"));
+  TabelaDeCliente();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(MudarDeEstacao(segunda));
+  TabelaDeCliente();
+  ASSERT_FALSE(HasFatalFailure());
+  AlterarCampo(1, QStringLiteral("3322-9900"));
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(MudarDeEstacao(0));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+  AlterarCampo(9, QStringLiteral("3322-1100"));
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("gravado nas duas estacoes"));
+  const QString fones = QStringLiteral("select concat(foneresidencial,'/',fax) from cliente where fantasia='PADARIA SOL'");
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(fones, QStringLiteral("3322-1100/")));
+  ASSERT_TRUE(MudarDeEstacao(segunda));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(fones, QStringLiteral("3322-1100/3322-9900")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+
+  // Both change the fax: the second saves first; the first, whose window
+  // read the fax before, is told which field and what is stored now, and
+  // nothing is written until it saves again.
+  Passo(QStringLiteral("fax mudado nas duas estacoes"));
+  DigitarNoCampo(QStringLiteral("1111-0000"));
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(fones, QStringLiteral("3322-1100/1111-0000")));
+  ASSERT_TRUE(MudarDeEstacao(0));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+  // From "Fone Residencial" on to "Fax".
+  for (int i = 0; i < 8; ++i) Teclas(QStringLiteral("Tab"));
+  DigitarNoCampo(QStringLiteral("2222-0000"));
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from lg%1 where operacao like 'msg:%' and detalhe like "
+                                 "'%alterado em outra esta__o enquanto voc_ o editava: fax [1111-0000]%'")
+                      .arg(Hoje().toString(QStringLiteral("MMyyyy")))),
+            QStringLiteral("1"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+  EXPECT_EQ(Valor(fones), QStringLiteral("3322-1100/1111-0000"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(fones, QStringLiteral("3322-1100/2222-0000")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
+
+  // The second workstation's receivables (Financeiro, "Contas a Receber",
+  // the panel's fifth tile) read the payment forms on the central server:
+  // once the workstation has its machine number (Utilities, Configuration,
+  // "Frente de Caixa", kept in its own database: "Alterações Gravadas !!!"
+  // told), the window opens with no message.
+  Passo(QStringLiteral("contas a receber da segunda estacao"));
+  ASSERT_TRUE(MudarDeEstacao(segunda));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  PaginaDaConfiguracao(QStringLiteral("Frente de Caixa"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("02"));
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
+  Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(MenuAtivo());
-  Fotografar(QStringLiteral("de-volta"));
+  const QString mensagens = QStringLiteral("select count(*) from lg%1 where operacao like 'msg:%'")
+                                .arg(Hoje().toString(QStringLiteral("MMyyyy")));
+  const QString antes = Valor(mensagens);
+  AbrirNoModulo(Modulo::Financeiro, QStringList(4, QStringLiteral("Right")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
+  EXPECT_EQ(Valor(mensagens), antes);
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(MenuAtivo());
 }
 
 }  // namespace

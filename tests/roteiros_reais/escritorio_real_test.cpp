@@ -49,21 +49,6 @@ protected:
     Teclas(QStringLiteral("Return"));
   }
 
-  // Tables, "Tabela de cliente": Insert, her name, Alt+S; Esc.
-  void ClienteNovo() {
-    Passo(QStringLiteral("cliente"));
-    AbrirNoModulo(Modulo::Tabelas, QStringList(2, QStringLiteral("Right")));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
-    Teclas(QStringLiteral("Insert"));
-    DigitarEnter(QStringLiteral("Padaria Sol"));
-    Teclas(QStringLiteral("Alt+S"));
-    ASSERT_TRUE(
-        EsperarValor(QStringLiteral("select count(*) from cliente where fantasia='PADARIA SOL'"), QStringLiteral("1")));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
-    Teclas(QStringLiteral("Esc"));
-    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
-  }
-
   // The machine's number (the movement window asks for it), a customer
   // (see ClienteNovo) and, with `contas`, the
   // accounts of the sales' instalments (see ContasDaLoja); Stock, the
@@ -75,7 +60,7 @@ protected:
     Passo(QStringLiteral("numero do caixa"));
     NumeroDoCaixa(QStringLiteral("01"));
     ASSERT_FALSE(HasFatalFailure());
-    ClienteNovo();
+    ClienteNovo(QStringLiteral("Padaria Sol"));
     ASSERT_FALSE(HasFatalFailure());
     if (contas) {
       Passo(QStringLiteral("contas da loja"));
@@ -851,7 +836,7 @@ TEST_F(EscritorioReal, CargaDeClientesParaOTablet) {
   // which had the keys back when the configuration closed and keeps them.
   ASSERT_TRUE(JanelaAberta(QStringLiteral("Tablet venda externa")));
   ASSERT_TRUE(MenuAtivo());
-  ClienteNovo();
+  ClienteNovo(QStringLiteral("Padaria Sol"));
   ASSERT_FALSE(HasFatalFailure());
 
   Passo(QStringLiteral("carga do tablet"));

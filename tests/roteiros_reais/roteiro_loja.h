@@ -161,6 +161,21 @@ protected:
     ASSERT_TRUE(EsperarValor(QStringLiteral("select cidadecodigo from cidade where cidade='%1'").arg(cidade), codigo));
   }
 
+  // Tables, "Tabela de cliente": Insert, her name, Alt+S; Esc.
+  void ClienteNovo(const QString& nome) {
+    Passo(QStringLiteral("cliente"));
+    AbrirNoModulo(Modulo::Tabelas, QStringList(2, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(nome);
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(
+        QStringLiteral("select count(*) from cliente where fantasia='%1'").arg(nome.toUpper()), QStringLiteral("1")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
+  }
+
   // Tables, "Tabela de funcionário e vendedor": Insert, her name, her
   // nickname (her login: BIA), the code left empty, her sex; Ctrl+Tab to
   // "Operacional", whose function list drops on its first field (the

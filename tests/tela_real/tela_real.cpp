@@ -942,19 +942,24 @@ QStringList TesteTelaReal::relogio() const {
     Programa.Trocar(*outra.Programa);
     atual.Pasta = m_pasta;
     atual.Iniciado = m_programaIniciado;
+    const TJanelaX ativa = Tela.JanelaAtiva();
+    atual.Janela = ativa.Pid == atual.Programa->Pid() ? ativa.Id : 0;
     m_pasta = outra.Pasta;
     m_programaIniciado = outra.Iniciado;
     m_estacao = numero;
   }
   if (!Programa.Vivo()) return ::testing::AssertionSuccess();
-  // Its top window, as the hand clicks it.
+  // The window it was left on, or its top one, as the hand clicks it.
   const long pid = Programa.Pid();
+  const unsigned long deixada = m_estacoes[std::size_t(numero)].Janela;
   return Esperar(
       [&] {
         if (Tela.JanelaAtiva().Pid == pid) return true;
         const QList<TJanelaX> janelas = Tela.Janelas();
+        const bool existe = std::any_of(janelas.begin(), janelas.end(),
+                                        [&](const TJanelaX& j) { return j.Id == deixada && j.Visivel; });
         for (auto j = janelas.crbegin(); j != janelas.crend(); ++j)
-          if (j->Visivel && j->Pid == pid) {
+          if (j->Visivel && j->Pid == pid && (!existe || j->Id == deixada)) {
             Tela.Ativar(j->Id);
             break;
           }

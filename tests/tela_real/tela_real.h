@@ -260,8 +260,9 @@ protected:
   // first workstation is 0); the fixture stays on the workstation in use.
   ::testing::AssertionResult NovaEstacao(int* numero);
   // From here on the keys, starts, kills and the checks of the active window
-  // go to workstation `numero`: its top window is activated, as a click on it
-  // would, when its program runs. With more than one workstation the active
+  // go to workstation `numero`: the window that had the keys when it was left
+  // (its top one otherwise) is activated, as a click on it would, when its
+  // program runs. With more than one workstation the active
   // window is checked to be that workstation's.
   ::testing::AssertionResult MudarDeEstacao(int numero);
   int Estacao() const { return m_estacao; }
@@ -357,6 +358,7 @@ private:
     QString Pasta;
     bool Iniciado = false;
     pid_t Servidor = 0;  // its own databases' server (none for the first)
+    unsigned long Janela = 0;  // its window that had the keys when it was left
   };
   std::vector<EstacaoGuardada> m_estacoes;  // [0] the first's place
   int m_estacao = 0;
