@@ -774,6 +774,48 @@ protected:
                         QStringLiteral("MERCADO BOA VISTA|00001|1.0000|10.0000"), 10000);
   }
 
+  // The authority down ("Gerar" with its service stopped): the note is
+  // recorded pending before it is sent, so the screen of the note holds the
+  // keys between the messages of the failed send as well; the road answers
+  // the two it gives (the query of the note that cannot reach the authority,
+  // then "não foi possível conectar ao servidor da sefaz"), Enter each, and
+  // only then takes the screen of the note as having the keys again: the
+  // note stays "Pendente Autorização", its movement without a note. The
+  // authority then started again, on a port of its own (the hosts file
+  // written anew, read by the program as it changes).
+  void NotaPendenteComAAutoridadeFora(const QString& venda) {
+    const auto hosts = [this] {
+      QFile f(PastaDoPrograma() + QStringLiteral("/nfe_servidores.ini"));
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray hostsAntes = hosts();
+    m_autoridade.terminate();
+    ASSERT_TRUE(m_autoridade.waitForFinished(10000));
+    Teclas(QStringLiteral("Alt+G"));
+    for (const char* mensagem : {"the query's failure", "the send's reason"}) {
+      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000)) << mensagem;
+      const unsigned long caixa = Tela.JanelaAtiva().Id;
+      Teclas(QStringLiteral("Return"));
+      ASSERT_TRUE(Esperar([&] { return Tela.JanelaAtiva().Id != caixa; }, QString::fromLatin1(mensagem) + " answered"));
+    }
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select autorizacao from danfe where numero='%1'").arg(venda),
+                             QStringLiteral("Pendente Autorização")));
+    EXPECT_EQ(Valor(QStringLiteral("select coalesce(nf,'') from venda where numero='%1'").arg(venda)).toInt(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("select coalesce(emissao,'') from venda where numero='%1'").arg(venda)), QString());
+    Autoridade();
+    ASSERT_FALSE(HasFatalFailure());
+    // Its hosts written anew, whole: another port, the one the program must
+    // follow.
+    ASSERT_TRUE(Esperar(
+        [&] {
+          const QByteArray agora = hosts();
+          return agora != hostsAntes && agora.contains("SP.homologacao=") && agora.endsWith('\n');
+        },
+        QStringLiteral("the hosts file written anew")))
+        << hostsAntes.toStdString();
+  }
+
   // The NF-e screen for the second sale, which has no payments: "NF-e" on
   // the toolbar asks whether to go on without them ("Sim"); the chosen
   // certificate is the one imported, no chooser comes.
@@ -960,6 +1002,12 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   Passo(QStringLiteral("segunda nfe"));
   SegundaNfe();
   ASSERT_FALSE(HasFatalFailure());
+  // With the authority down it stays pending; back up, "Gerar" on it again
+  // sends the same note.
+  Passo(QStringLiteral("nfe pendente"));
+  NotaPendenteComAAutoridadeFora(segunda);
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("nfe enviada de novo"));
   const QString chave2 = EmitirNfe(segunda, 2, QStringLiteral("danfe-2"), QStringLiteral("10,00"));
   ASSERT_EQ(chave2.size(), 44);
   ASSERT_NE(chave2, chave);
