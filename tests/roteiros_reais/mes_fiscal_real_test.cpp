@@ -521,9 +521,20 @@ protected:
                              "recpag where cliente='MERCADO BOA VISTA'"))
             .split(QLatin1Char(','));
     ASSERT_EQ(vencimentos.size(), 2);
+    // The shop's own number of each title at 111-120, its document without
+    // the zeros that pad its numbers: the sale and the instalment.
+    const QStringList documentos =
+        Valor(QStringLiteral("select group_concat(documento order by datavencimento) from recpag where "
+                             "cliente='MERCADO BOA VISTA'"))
+            .split(QLatin1Char(','));
+    ASSERT_EQ(documentos.size(), 2);
     for (int i = 1; i <= 2; ++i) {
       SCOPED_TRACE(i);
       const std::string& d = registros[size_t(i)];
+      QString curto = documentos[i - 1];
+      curto.replace(QRegularExpression(QStringLiteral("(?<!\\d)0+(?=\\d)")), QString());
+      EXPECT_EQ(QString::fromStdString(conferencia_cnab400::campo(d, 111, 120)).trimmed(), curto)
+          << documentos[i - 1].toStdString();
       EXPECT_EQ(d.substr(0, 1), "1");
       EXPECT_EQ(conferencia_cnab400::campo(d, 18, 21), "0057");
       EXPECT_EQ(conferencia_cnab400::campo(d, 24, 29), "123457");

@@ -4,6 +4,24 @@
 
 namespace CnabCampos {
 
+QString CampoDocumento(const QString& documento, int largura) {
+  QString d = documento.trimmed();
+  if (d.size() > largura) {
+    QString curto;
+    for (qsizetype i = 0; i < d.size(); ++i) {
+      const bool inicioDoNumero = i == 0 || !d.at(i - 1).isDigit();
+      const bool soPreenche = d.at(i) == QLatin1Char('0') && i + 1 < d.size() && d.at(i + 1).isDigit();
+      if (inicioDoNumero && soPreenche) {
+        while (i + 1 < d.size() && d.at(i) == QLatin1Char('0') && d.at(i + 1).isDigit()) ++i;
+      }
+      curto += d.at(i);
+    }
+    d = curto;
+  }
+  if (d.size() > largura) d.remove(QLatin1Char('-'));
+  return CampoA(d.right(largura), largura);
+}
+
 QString Data6(const QDate& data) {
   return data.isValid() ? data.toString(QStringLiteral("ddMMyy")) : Zeros(6);
 }

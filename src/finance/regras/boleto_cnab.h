@@ -43,6 +43,13 @@ QString Data8(const QDate& data);
 QString CodigoInscricao(TTipoInscricao tipo);
 // The kind read back from that code.
 TTipoInscricao TipoInscricaoDoCodigo(const QString& codigo);
+// The title's document in the A(largura) field that the bank echoes back as
+// the shop's own number: whole when it fits; else its numbers without the
+// zeros that only pad them ("VN-00000002/27-F01" is "VN-2/27-F1"), then
+// without its dashes, and at last its end, which tells apart the sale and
+// the instalment (cut at the start, "VN-0000000", every title of the shop
+// would read the same).
+QString CampoDocumento(const QString& documento, int largura);
 // "bank - name" of the messages.
 inline QString BancoTexto(const QString& codigo, const QString& nome) { return codigo + QStringLiteral(" - ") + nome; }
 

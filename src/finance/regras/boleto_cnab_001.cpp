@@ -74,7 +74,7 @@ QString bbDetalhe400(const TRLBTitulo& t, int sequencia) {
   r += CampoN(c.CodigoAgencia, 4) + CampoN(c.DigitoAgencia, 1) + CampoA(t.Cedente.CodigoCedente, 15);
   r += CampoA(t.Cedente.DigitoCodigoCedente, 25) + CampoAZ(t.NossoNumero, 16) + Brancos(4);
   r += QStringLiteral("AI 019") + QStringLiteral("0") + Zeros(5) + QStringLiteral("0") + Zeros(6) + Brancos(5);
-  r += CampoA(t.Carteira, 2) + bbMovimento400(t) + CampoA(t.NumeroDocumento, 10) + Data6(t.DataVencimento);
+  r += CampoA(t.Carteira, 2) + bbMovimento400(t) + CampoDocumento(t.NumeroDocumento, 10) + Data6(t.DataVencimento);
   r += Valor(t.ValorDocumento, 13) + CampoN(c.Banco.Codigo(), 3) + QStringLiteral("0000") + QStringLiteral("0");
   r += bbEspecie400(t.EspecieDocumento) + Aceite(t.AceiteDocumento) + Data6(t.DataDocumento);
   r += QStringLiteral("0000") + Valor(t.ValorMoraJuros, 13) + Data6(t.DataDesconto) + Valor(t.ValorDesconto, 13);

@@ -94,7 +94,7 @@ QString itauDetalhe(const TRLBTitulo& t, int sequencia) {
   QString r = QStringLiteral("1") + CodigoInscricao(t.Cedente.TipoInscricao) + CampoN(t.Cedente.NumeroCPFCGC, 14);
   r += CampoN(c.CodigoAgencia, 4) + QStringLiteral("00") + contaItau(c) + CampoA(c.DigitoConta, 1);
   r += Brancos(8) + CampoA(t.SeuNumero, 25) + CampoN(t.NossoNumero, 8) + Zeros(13) + CampoN(t.Carteira, 3);
-  r += Brancos(21) + QStringLiteral("I") + itauOcorrencia(t) + CampoA(t.NumeroDocumento, 10);
+  r += Brancos(21) + QStringLiteral("I") + itauOcorrencia(t) + CampoDocumento(t.NumeroDocumento, 10);
   r += Data6(t.DataVencimento) + Valor(t.ValorDocumento, 13) + CampoN(c.Banco.Codigo(), 3) + Zeros(5);
   r += itauEspecie(t.EspecieDocumento) + (t.AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N"));
   r += Data6(t.DataDocumento) + QStringLiteral("0000") + Valor(t.ValorMoraJuros, 13) + Data6(t.DataDesconto);

@@ -58,7 +58,7 @@ QString unibancoDetalhe(const TRLBTitulo& t, int sequencia) {
   r += CampoN(c.CodigoAgencia, 3) + CampoN(c.DigitoAgencia, 1) + CampoAZ(c.NumeroConta, 6) + CampoA(c.DigitoConta, 1);
   r += Zeros(9) + CampoA(t.SeuNumero, 25) + CampoAZ(t.NossoNumero, 11);
   r += CampoNB(t.Instrucoes.join(QStringLiteral("  ")), 30) + QStringLiteral("R$14") + CampoA(t.Carteira, 1);
-  r += unibancoOcorrencia(t) + CampoA(t.NumeroDocumento, 10) + Data6(t.DataVencimento);
+  r += unibancoOcorrencia(t) + CampoDocumento(t.NumeroDocumento, 10) + Data6(t.DataVencimento);
   r += Valor(t.ValorDocumento, 13) + CampoN(c.Banco.Codigo(), 3) + QStringLiteral("00000");
   r += unibancoEspecie(t.EspecieDocumento) + Aceite(t.AceiteDocumento) + Data6(t.DataDocumento);
   r += QStringLiteral("0100") + Valor(t.ValorMoraJuros, 13) + Data6(t.DataDesconto) + Valor(t.ValorDesconto, 13);

@@ -336,6 +336,32 @@ TEST(CnabItau, RemessaConfereComOLayoutDoBanco) {
   }
 }
 
+// The document at 111-120, which the bank echoes back as the shop's own
+// number, tells the titles apart: a sale's document and instalment do not
+// fit ten places, and cut at the start every title read "VN-0000000".
+TEST(CnabDocumentoDoTitulo, DezLugaresDistinguemVendaEParcela) {
+  const struct {
+    const char* documento;
+    const char* campo;
+  } casos[] = {
+      {"VN-00000002/27-F01", "VN-2/27-F1"},  // the padding zeros dropped
+      {"VN-00000002/27-F02", "VN-2/27-F2"},
+      {"VN-00000120/27-F01", "VN120/27F1"},  // then the dashes
+      {"VN-12345678/27-F01", "45678/27F1"},  // then its end, with the instalment
+      {"VN-77", "VN-77     "},               // one that fits goes whole
+      {"DC-0", "DC-0      "},
+  };
+  for (const char* banco : {"341", "001", "409"}) {
+    SCOPED_TRACE(banco);
+    RemessaDoBanco rem(QString::fromLatin1(banco), laCNAB400, int(std::size(casos)));
+    for (int i = 0; i < int(std::size(casos)); ++i) rem.titulo(i).NumeroDocumento = QString::fromLatin1(casos[i].documento);
+    const auto ls = rem.linhas();
+    ASSERT_EQ(ls.size(), std::size(casos) + 2);
+    for (size_t i = 0; i < std::size(casos); ++i)
+      EXPECT_EQ(c4::campo(ls[i + 1], 111, 120), casos[i].campo) << casos[i].documento;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Returns
 
