@@ -488,9 +488,29 @@ protected:
     ASSERT_TRUE(MenuAtivo());
   }
 
+  // The window of the asker lies right under the one that has the keys,
+  // shown: not minimised, nor dropped behind the main window.
+  ::testing::AssertionResult LogoAtras(const QString& dono) {
+    QString abaixo;
+    auto r = Esperar(
+        [&] {
+          const TJanelaX a = Tela.JanelaAtiva();
+          abaixo.clear();
+          for (const TJanelaX& j : Tela.Janelas()) {
+            if (j.Id == a.Id) break;
+            if (j.Visivel) abaixo = j.Titulo;
+          }
+          return a.Valida() && TTelaVirtual::TituloCasa(abaixo, dono);
+        },
+        dono + QStringLiteral(" right behind the active window"), 5000);
+    if (!r) r << " (behind it: \"" << abaixo.toStdString() << "\")";
+    return r;
+  }
+
   // Financeiro, "Contas a Receber" (the panel's fifth tile): the open
   // titles listed with the keys; "Boleto" (Alt+B): "Emitir Boleto
-  // Bancário" over the titles listed; two Tabs to "Arquivo de Lote",
+  // Bancário" over the titles listed, which stay right behind it (Esc
+  // leaves it for them, with the keys); again, two Tabs to "Arquivo de Lote",
   // Space; "Siga" (Alt+S): "Arquivo de Lote Gerado com Sucesso na Pasta
   // ..." (Enter). The file,
   // LTddmmyy.rem in the program folder's "txt", read against Itaú's
@@ -498,6 +518,12 @@ protected:
   // account, due date, amount and payer, trailer.
   void Remessa() {
     AbrirNoModulo(Modulo::Financeiro, QStringList(4, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
+    Teclas(QStringLiteral("Alt+B"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Emitir Boleto Bancário")));
+    EXPECT_TRUE(LogoAtras(QStringLiteral("Contas a Receber*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Emitir Boleto Bancário")));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
     Teclas(QStringLiteral("Alt+B"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Emitir Boleto Bancário")));
@@ -578,6 +604,7 @@ protected:
     f.close();
     Teclas(QStringLiteral("Alt+M"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Baixa multipla")));
+    EXPECT_TRUE(LogoAtras(QStringLiteral("Contas a Receber*")));
     Teclas(QStringLiteral("Ctrl+Tab"));
     Teclas(QStringLiteral("Tab"));
     Digitar(arquivo);

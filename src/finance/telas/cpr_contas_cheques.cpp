@@ -334,12 +334,12 @@ void TCprContas::SaidaDiferenca() {
 void TCprContas::BtBaixaMultiplaClick() {
   if (!gravarPendente()) return;
   const int linha = m_atual;
-  const Qt::WindowStates estado = windowState();
-  showMinimized();
+  // The batch window opens over this one, which stays where it is and has
+  // the keys back after: a minimised list went behind the menu meanwhile.
+  activateWindow();
   auto* janela = new TBaixaMultipla;
   janela->MontaBaixaMultipla(TipoConta);
-  setWindowState(estado);
-  show();
+  activateWindow();
   if (linha >= 0 && linha < DbgRecPag->rowCount()) DbgRecPag->setCurrentCell(linha, DbgRecPag->currentColumn());
 }
 
