@@ -166,13 +166,16 @@ qint64 TNumerador::avancar(const QString& tabela, const QString& coluna, qint64 
 }
 
 bool TNumerador::existe(const QString& sql) {
-  // A test that fails counts as "not found": the number is taken.
+  // A test that fails counts as "not found": the number is taken. Inside a
+  // write a conflict or a lost connection undid the draw with it: the write
+  // runs again whole instead.
   try {
     TConsulta c(&m_conexao);
     c.SetSQL(sql);
     c.Open();
     return !c.Eof();
   } catch (const ErroBanco& e) {
+    RepassarFalhaDaEscrita(m_conexao, e);
     if (Registrar) Registrar(QStringLiteral("localizar free"), sql + QLatin1Char('\n') + e.Mensagem);
     return false;
   }
@@ -301,8 +304,23 @@ TNumerador numeradorDoNucleo(TNucleoDados& p) {
 template <class F>
 auto numerarNoNucleo(TNucleoDados& p, const QString& tipo, F&& tirar) {
   try {
-    TNumerador numerador = numeradorDoNucleo(p);
-    return tirar(numerador);
+    if (&p != NucleoDados || EscritaRede::Atual() || p.VarnelRede.EmTransacao()) {
+      TNumerador numerador = numeradorDoNucleo(p);
+      return tirar(numerador);
+    }
+    // Outside any write the draw is a write of its own. Alone on the
+    // connection, a number whose statement met a lost connection may or may
+    // not have been taken: drawn again it could leave a gap, refused it
+    // cost the sale. In its own transaction a connection lost before the
+    // commit was sent took nothing, so the draw runs again whole on a new
+    // connection and gives the same number, and nobody is told; only a
+    // loss at the commit itself (the number perhaps kept) is reported. A
+    // per-company counter's value is queued for the remote server with the
+    // commit (held by the transaction).
+    return RepetirEscrita([&](EscritaRede&) {
+      TNumerador numerador = numeradorDoNucleo(p);
+      return tirar(numerador);
+    });
   } catch (const ErroBanco& e) {
     // A conflict or a lost connection inside a write undid the write: the
     // write runs again whole on a new connection, its number with it

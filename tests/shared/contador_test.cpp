@@ -65,6 +65,17 @@ protected:
   }
   void Rede(const QString& sql) { Sql(sql, Nome()); }
   QString ValorRede(const QString& sql) { return Valor(sql, Nome()); }
+  // The server drops `conexao` right before the `comando`-th statement this
+  // thread sends from now on (1: the next), as a cluster node that dies.
+  void PerderConexao(TConexao& conexao, int comando = 1) {
+    TConsulta q(&conexao);
+    q.SetSQL(QStringLiteral("select connection_id()"));
+    q.Open();
+    const QString id = q.Fields(0).AsString();
+    std::function<void()> passo = [this, id] { Rede(QStringLiteral("kill ") + id); };
+    for (int i = 1; i < comando; ++i) passo = [passo] { AntesDoProximoComando(passo); };
+    AntesDoProximoComando(passo);
+  }
   QString Ano;
 };
 
@@ -125,7 +136,8 @@ TEST_F(Contador, VoltaPulaENumeraCadaForma) {
 // A number sends its necessary statements: the counter read and advanced
 // (its year with it) in one statement whose answer carries the value, and
 // the number looked up in its table; a per-company number reads the year
-// of the shared row first.
+// of the shared row first. Outside any write they are a transaction of
+// their own: its start and commit come with them.
 TEST_F(Contador, UmNumeroEmDoisComandos) {
   Rede(QStringLiteral("update contador set anoatual='19', Venda=7"));
   Rede(QStringLiteral("insert into empresa (descricao,numerovenda) values ('LOJA2','70')"));
@@ -134,7 +146,7 @@ TEST_F(Contador, UmNumeroEmDoisComandos) {
     const char* empresa;
     const char* esperado;
     qint64 comandos;
-  } casos[] = {{false, "", "VN-00000008/", 2}, {false, "", "VN-00000009/", 2}, {true, "LOJA2", "VN-00000071/", 3}};
+  } casos[] = {{false, "", "VN-00000008/", 2 + 2}, {false, "", "VN-00000009/", 2 + 2}, {true, "LOJA2", "VN-00000071/", 3 + 2}};
   for (const auto& c : casos) {
     Proceda->NumeracaoPorEmpresa = c.porEmpresa;
     SondaDoBanco() = SondaBanco{};
@@ -157,7 +169,8 @@ TEST_F(Contador, AnoNovoSoTrocaOSufixo) {
 
 TEST_F(Contador, NumeroDoContadorEmDoisComandos) {
   // The draw carries the year and answers with the value; one look at the
-  // documents checks the number unused. The same in a new year.
+  // documents checks the number unused (with the start and commit of the
+  // draw's own transaction). The same in a new year.
   for (const char* anoGuardado : {"", "19"}) {
     SCOPED_TRACE(anoGuardado);
     if (*anoGuardado) Rede(QStringLiteral("update contador set anoatual='%1'").arg(QLatin1String(anoGuardado)));
@@ -165,7 +178,7 @@ TEST_F(Contador, NumeroDoContadorEmDoisComandos) {
     SondaDoBanco() = SondaBanco{};
     const QString numero = Proceda->ProximoNumero(QString(), QStringLiteral("VN"), QStringLiteral("venda"));
     const qint64 comandos = SondaDoBanco().Comandos;
-    EXPECT_EQ(comandos, 2);
+    EXPECT_EQ(comandos, 2 + 2);
     EXPECT_EQ(numero, QStringLiteral("VN-%1/").arg(antes.toLongLong() + 1, 8, 10, QLatin1Char('0')) + Ano);
     EXPECT_EQ(ValorRede(QStringLiteral("select anoatual from contador")), Ano);
   }
@@ -207,7 +220,7 @@ TEST_F(Contador, VariosNumerosDeUmaVez) {
   SondaDoBanco() = SondaBanco{};
   EXPECT_EQ(Proceda->ProximosNumeros({"A", "B", "A"}, QStringLiteral("DC"), QStringLiteral("recpag")),
             QStringList({"DC-99999999/" + Ano, "DC-00000001/" + Ano, "DC-00000002/" + Ano}));
-  EXPECT_EQ(SondaDoBanco().Comandos, 2);  // the year, the counter advanced
+  EXPECT_EQ(SondaDoBanco().Comandos, 2 + 2);  // the year, the counter advanced, in their transaction
   EXPECT_EQ(ValorRede(QStringLiteral("select NumDocumento from contador")), QStringLiteral("2"));
   EXPECT_EQ(Proceda->ProximoNumero(QString(), QStringLiteral("DC"), QString()), "DC-00000003/" + Ano);
 
@@ -217,7 +230,7 @@ TEST_F(Contador, VariosNumerosDeUmaVez) {
   SondaDoBanco() = SondaBanco{};
   EXPECT_EQ(Proceda->ProximosNumeros({"LOJA1", "LOJA2", "LOJA1", "LOJA1"}, QStringLiteral("DC"), QString()),
             QStringList({"DC-00000008/" + Ano, "DC-00000001/" + Ano, "DC-00000009/" + Ano, "DC-00000010/" + Ano}));
-  EXPECT_EQ(SondaDoBanco().Comandos, 3);
+  EXPECT_EQ(SondaDoBanco().Comandos, 3 + 2);
   EXPECT_EQ(ValorRede(QStringLiteral("select group_concat(numeronumdocumento order by descricao) from empresa")),
             QStringLiteral("10,1"));
 
@@ -287,13 +300,6 @@ TEST_F(Contador, ConexaoPerdidaNaEscritaTiraDeNovo) {
   Rede(QStringLiteral("update contador set Venda=41"));
   QList<int> pausas;
   DefinirPausaEscrita([&](int tentativa, int) { pausas << tentativa; });
-  const auto perderConexao = [this](TConexao& conexao) {
-    TConsulta q(&conexao);
-    q.SetSQL(QStringLiteral("select connection_id()"));
-    q.Open();
-    const QString id = q.Fields(0).AsString();
-    AntesDoProximoComando([this, id] { Rede(QStringLiteral("kill ") + id); });
-  };
   const struct {
     const char* caso;
     int perdidas;  // attempts whose connection is lost before the draw
@@ -309,7 +315,7 @@ TEST_F(Contador, ConexaoPerdidaNaEscritaTiraDeNovo) {
       return RepetirEscrita([&](EscritaRede& e) {
         ++tentativas;
         e.Executar(QStringLiteral("insert into venda (empresa,numero) values ('','RASCUNHO')"));
-        if (tentativas <= c.perdidas) perderConexao(e.Conexao());
+        if (tentativas <= c.perdidas) PerderConexao(e.Conexao());
         const QString numero = Proceda->ProximoNumero(QString(), QStringLiteral("VN"), QStringLiteral("venda"));
         e.Executar(QStringLiteral("update venda set numero=%1 where numero='RASCUNHO'").arg(TextoSql(numero)));
         return numero;
@@ -329,6 +335,53 @@ TEST_F(Contador, ConexaoPerdidaNaEscritaTiraDeNovo) {
     EXPECT_FALSE(Roteiro.Mostrou(QStringLiteral("Não foi possível obter o número do documento")))
         << Roteiro.Textos().toStdString();
   }
+  DefinirPausaEscrita(nullptr);
+}
+
+// A number drawn outside any write (the register's sale number, drawn
+// before the sale is recorded) whose connection dies before the draw's
+// commit was sent took nothing: it is drawn again on a new connection,
+// the same number, without a box. Lost at the commit itself, the number may
+// have been kept: it is not drawn again behind the user's back (that could
+// leave a number unused), the user is told once, and the next draw goes on
+// from whatever the server kept, never giving a number twice.
+TEST_F(Contador, ConexaoPerdidaForaDaEscritaTiraDeNovo) {
+  // The counter of a cluster (InnoDB): an older installation's MyISAM one
+  // keeps its advance outside any transaction, so that a draw lost after it
+  // leaves that number unused, as a refused draw does.
+  Rede(QStringLiteral("alter table contador engine=InnoDB"));
+  Rede(QStringLiteral("update contador set Venda=41"));
+  QList<int> pausas;
+  DefinirPausaEscrita([&](int tentativa, int) { pausas << tentativa; });
+  const auto numeroVn = [this](qint64 valor) { return QStringLiteral("VN-%1/").arg(valor, 8, 10, QLatin1Char('0')) + Ano; };
+  const auto tirar = [this] { return Proceda->ProximoNumero(QString(), QStringLiteral("VN"), QStringLiteral("venda")); };
+  // The draw's statements: its transaction's start, the counter's advance,
+  // the look at the sales for the number, the commit.
+  const struct {
+    const char* caso;
+    int comando;
+  } casos[] = {{"lost at the counter's statement", 2}, {"lost looking the number up", 3}};
+  qint64 esperado = 42;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    pausas.clear();
+    Roteiro.Limpar();
+    PerderConexao(Proceda->VarnelRede, c.comando);
+    EXPECT_EQ(tirar(), numeroVn(esperado));
+    EXPECT_EQ(pausas, QList<int>{1});
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(ValorRede(QStringLiteral("select Venda from contador")), QString::number(esperado++));
+  }
+  pausas.clear();
+  Roteiro.Limpar();
+  PerderConexao(Proceda->VarnelRede, 4);
+  EXPECT_THROW(tirar(), EAbort);
+  EXPECT_TRUE(pausas.isEmpty());
+  EXPECT_EQ(Roteiro.Mensagens().size(), 1u) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Não foi possível obter o número do documento VN")));
+  const qint64 guardado = ValorRede(QStringLiteral("select Venda from contador")).toLongLong();
+  EXPECT_TRUE(guardado == esperado - 1 || guardado == esperado) << guardado;
+  EXPECT_EQ(tirar(), numeroVn(guardado + 1));
   DefinirPausaEscrita(nullptr);
 }
 
