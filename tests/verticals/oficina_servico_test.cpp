@@ -2768,3 +2768,29 @@ TEST_F(OficinaServicoTeste, InsertNaOrdemNovaSalvaOCabecalhoEAbreALinha) {
   }
   EXPECT_EQ(V("select count(*) from osdet"), "0");
 }
+
+// A new order's header still being typed, then a click on the lines' grid:
+// the header is saved and the grid keeps the keys (saving read the order
+// again and gave them to "Data", where a digit meant for the grid went on
+// the end of the date). "Data" holds a date and no more.
+TEST_F(OficinaServicoTeste, CliqueNaGradeComCabecalhoPendenteFicaComAsTeclas) {
+  TOficinaServico* t = Abrir();
+  t->ImSair->setFocus();
+  Tecla(Qt::Key_N, QStringLiteral("n"), Qt::AltModifier);
+  ASSERT_TRUE(t->Db().Os.Novo()) << Roteiro.Textos().toStdString();
+  ClienteEscolhido = QStringLiteral("JOAO");
+  t->VerClienteClick();
+  // What the window system's click gives the grid.
+  t->DbgVenda->setFocus(Qt::MouseFocusReason);
+  EXPECT_FALSE(t->Db().Os.Editando());
+  EXPECT_EQ(V("select count(*) from os"), "1");
+  EXPECT_EQ(Focado(), t->DbgVenda) << NomeFocado().toStdString();
+
+  const QString data = t->DbData->text();
+  ASSERT_EQ(data.size(), 10) << data.toStdString();
+  t->DbData->setFocus();
+  t->DbData->end(false);
+  Digitar(QStringLiteral("0"));
+  EXPECT_EQ(t->DbData->text(), data);
+  EXPECT_FALSE(Roteiro.Mostrou("Data Invalida")) << Roteiro.Textos().toStdString();
+}

@@ -263,8 +263,12 @@ void TOficinaServico::DbgVendaEnter() {
   ImIncluir->setEnabled(direito(orcamento ? QStringLiteral("oficinaorcamentoincluiritens")
                                           : QStringLiteral("servicoitensincluir")));
   ImIncluir->setVisible(ImIncluir->isEnabled());
-  // The header is saved before its lines are typed.
+  // The header is saved before its lines are typed; saving it reads the
+  // order again, which gives the keys to "Data": the grid entered (by a
+  // click or a key) keeps them.
+  const bool cabecalhoPendente = db.Os.Ativo() && db.Os.Editando();
   if (!GravarCabecalhoDigitado()) return;
+  if (cabecalhoPendente && !DbgVenda->hasFocus()) DbgVenda->setFocus(Qt::OtherFocusReason);
   if (db.Veiculos.Ativo() && db.Veiculos.Editando()) db.Veiculos.Cancelar();
   TabelaAtual = Tabela::OsDetalhe;
   if (DbgVenda->rowCount() > 0 && !db.OsDetalhe.Editando())

@@ -172,6 +172,9 @@ void TOficinaServico::criarTela() {
   par(0, 2, LbEmpresa, "LbEmpresa", QStringLiteral("Empresa"), CbEmpresa, "CbEmpresa", true);
   par(0, 4, LbSituacao, "LbSituacao", QStringLiteral("Situação"), DbSituacao, "DbSituacao", false);
   par(0, 6, LbData, "LbData", QStringLiteral("Data"), DbData, "DbData", false);
+  // A date and no more ("dd/mm/aaaa"): a key meant for another field does not
+  // turn the order's date into no date.
+  DbData->setMaxLength(10);
   par(1, 0, LbCliente, "LbCliente", QStringLiteral("Cliente [F3]"), DbNomeCliente, "DbNomeCliente", false, 3);
   par(1, 4, LbFuncionario, "LbFuncionario", QStringLiteral("Funcionário"), DbNomeVendedor, "DbNomeVendedor", false);
   par(1, 6, LbResponsavel, "LbResponsavel", QStringLiteral("Responsável"), DbResponsavel, "DbResponsavel", false);
