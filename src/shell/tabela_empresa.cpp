@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -37,13 +38,28 @@ namespace {
 struct ColunaTela {
   const char* Coluna;
   const char* Titulo;
+  int Tamanho = 0;  // characters the column stores (0: no limit here)
 };
 
-const ColunaTela kGrade[] = {{"descricao", "Nome Empresa"},
-                             {"fantasia", "Fantasia"},
-                             {"razaosocial", "Razão Social"},
-                             {"cnpj", "CNPJ"},
-                             {"cga", "CGA"}};
+const ColunaTela kGrade[] = {{"descricao", "Nome Empresa", 15},
+                             {"fantasia", "Fantasia", 60},
+                             {"razaosocial", "Razão Social", 60},
+                             {"cnpj", "CNPJ", 30},
+                             {"cga", "CGA", 30}};
+
+// A cell of the grid takes as many characters as its column stores: a
+// longer name is stopped as it is typed, never cut when saved.
+class TDelegadoGradeEmpresa : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
+    auto* texto = qobject_cast<QLineEdit*>(editor);
+    if (texto && indice.column() >= 0 && indice.column() < int(std::size(kGrade)) && kGrade[indice.column()].Tamanho > 0)
+      texto->setMaxLength(kGrade[indice.column()].Tamanho);
+    return editor;
+  }
+};
 
 const ColunaTela kFiscal[] = {
     {"atividadenfeipibaseicms", "IPI na base do ICMS (atividade)"},
@@ -194,6 +210,7 @@ TTabelaEmpresa::TTabelaEmpresa(QWidget* parent) : QDialog(parent), m_empresa(nul
   for (const ColunaTela& c : kGrade) titulos << QString::fromUtf8(c.Titulo);
   DbgEmpresa->setHorizontalHeaderLabels(titulos);
   DbgEmpresa->setSelectionMode(QAbstractItemView::SingleSelection);
+  DbgEmpresa->setItemDelegate(new TDelegadoGradeEmpresa(DbgEmpresa));
   DbgEmpresa->verticalHeader()->hide();
   DbgEmpresa->setColumnWidth(0, 120);
   DbgEmpresa->setColumnWidth(1, 200);

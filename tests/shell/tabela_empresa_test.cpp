@@ -15,6 +15,7 @@
 #include "shared/vizinhos.h"
 #include "shell/empresas_grupo.h"
 #include "shell/tabela_empresa.h"
+#include "support/teclas_teste.h"
 #include "support/teste.h"
 
 namespace {
@@ -135,6 +136,37 @@ TEST_F(TabelaEmpresas, CriarRenomearLocalizarEExcluir) {
   // Closing with a company left: the installation keeps companies.
   Janela->close();
   EXPECT_EQ(Proceda->MultiEmpresa.Text, "S");
+}
+
+// A cell of the grid takes no more characters than its column stores: the
+// company's name stops at 15 as it is typed (it was cut when saved, with no
+// word), the trade name at 60; the row saved holds what the cell shows.
+TEST_F(TabelaEmpresas, CelulasDaGradeParamNoTamanhoDaColuna) {
+  Abrir();
+  Roteiro.Responder("SIM");
+  Janela->Incluir->click();
+  const struct {
+    int coluna;
+    QString digitado, fica;
+  } casos[] = {{0, QStringLiteral("FARMACIA POPULAR X"), QStringLiteral("FARMACIA POPULA")},
+               {1, QString(61, QLatin1Char('F')), QString(60, QLatin1Char('F'))},
+               {3, QStringLiteral("11.222.333/0001-81"), QStringLiteral("11.222.333/0001-81")}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.coluna);
+    QTableWidget* g = Janela->DbgEmpresa;
+    g->setCurrentCell(g->currentRow(), c.coluna);
+    g->editItem(g->item(g->currentRow(), c.coluna));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    DigitarTeste(editor, c.digitado);
+    EXPECT_EQ(editor->text(), c.fica);
+    TeclaTeste(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g->item(g->currentRow(), c.coluna)->text(), c.fica);
+  }
+  ASSERT_TRUE(Janela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',descricao,length(fantasia),cnpj) from empresa"),
+            "FARMACIA POPULA|60|11.222.333/0001-81");
 }
 
 // A company's state registration is checked against its state when the row
