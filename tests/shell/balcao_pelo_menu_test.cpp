@@ -37,7 +37,7 @@ protected:
     Sql("update configgrl set balcaocliente='CONSUMIDOR',balcaovendedor='JOAO'", Nome());
     Sql("insert into tributo (codigo,codigofiscal) values ('01','1700')", Nome());
     for (const char* p : {"('00123','ARROZ 5KG',21.9,'')", "('40','PAO FRANCES',0.5,'')",
-                          "('900','CAFE 500G',12.75,'7891000055123')"})
+                          "('900','CAFE TORRADO E MOIDO EXTRA FORTE 500G EMBALAGEM A VACUO',12.75,'7891000055123')"})
       Sql(QStringLiteral("insert into estoque (empresa,codigo,descricao,precovenda,codigofornecedor,tipoproduto,saldo,"
                          "unidade,tributaria,ativo) values ('',") +
               QString::fromLatin1(p).mid(1).chopped(1) + QStringLiteral(",'Produto',100,'UN','01','S')"),
@@ -86,6 +86,8 @@ TEST_F(BalcaoPeloMenu, ItensPeloTecladoESaida) {
   Ativar(CaixaBalcao);
   ASSERT_EQ(NomeFocado(), "DEntrada");
 
+  // What the window needs at least, before its first item.
+  const int minimoSemItens = CaixaBalcao->minimumSizeHint().width();
   DigitarEnter("*2");
   EXPECT_EQ(CaixaBalcao->QtdeDisplay->text(), "2");
   DigitarEnter("123");
@@ -95,6 +97,11 @@ TEST_F(BalcaoPeloMenu, ItensPeloTecladoESaida) {
   EXPECT_EQ(CaixaBalcao->TotalDisplay->text(), "57,05");
   EXPECT_EQ(CaixaBalcao->TotalItens->text(), "4");
   EXPECT_EQ(CaixaBalcao->DbgVenda->rowCount(), 3);
+  // The last item's long line (its description, quantity and price) is cut
+  // at the window's edge: it never widens the window past the screen, which
+  // pushed the total and "Desc. %" off it.
+  EXPECT_TRUE(CaixaBalcao->PnProduto->text().contains(QStringLiteral("EMBALAGEM A VACUO")));
+  EXPECT_EQ(CaixaBalcao->minimumSizeHint().width(), minimoSemItens);
   EXPECT_EQ(NomeFocado(), "DEntrada");
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
   // Alt+U reaches the price tier, Tab comes back.

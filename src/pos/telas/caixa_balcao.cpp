@@ -180,6 +180,9 @@ TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
   QFont produto = PnProduto->font();
   produto.setBold(true);
   PnProduto->setFont(produto);
+  // A long item line (or customer's name) never widens the window: it is
+  // cut at the window's edge, the total and the entry row stay on screen.
+  for (QLabel* l : {PnProduto, NomeCliente, NomeVendedor}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   LbCodFab = RotuloDoBalcao(PnVenda, "LbCodFab", QStringLiteral("Cód.Fab."));
   PnCod = RotuloDoBalcao(PnVenda, "PnCod");
   TotalItens = RotuloDoBalcao(PnVenda, "TotalItens", QStringLiteral("0"));
