@@ -159,13 +159,19 @@ TEST_F(GraficosDados, MelhorVendedorDoPeriodoPorProduto) {
             longo.toUpper().left(30) + QStringLiteral(" OUTRA"));
   Documento("venda", "vendadet", "MATRIZ", "3", "6", "2026-03-06", 500, {{"P1", 500, 1, "6"}}, "", QStringLiteral("JOAO"));
   Documento("venda", "vendadet", "MATRIZ", "4", "1", "2026-03-06", 60, {{"P1", 60, 1}}, "", QStringLiteral("JOAO"));
+  // Two tables: PEDRO's dishes carry no waiter of their own (they are the
+  // table's), and a drink on JOAO's table was brought by PEDRO.
+  Documento("venda", "vendadet", "MATRIZ", "5", "1", "2026-03-07", 30, {{"P1", 20, 1, "1", ""}, {"P2", 10, 1, "1", ""}},
+            "", QStringLiteral("PEDRO"));
+  Documento("venda", "vendadet", "MATRIZ", "6", "1", "2026-03-07", 25, {{"P1", 20, 1, "1", ""}, {"P2", 5, 1, "1", "PEDRO"}},
+            "", QStringLiteral("JOAO"));
   ResultadoGrafico r = Dados().MelhorVendedorPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31), QStringLiteral("produto"), {});
   EXPECT_EQ(resumoDados(r.Linhas, "CustoPrincipal", "Entrada", "Saldo"),
-            "MARIA DA CONCEIÇÃO ALBUQUERQUE=140/2 JOAO=60/1");
-  EXPECT_DOUBLE_EQ(r.Linhas[0].Percentual, 70);
+            "MARIA DA CONCEIÇÃO ALBUQUERQUE=140/2 JOAO=80/1 PEDRO=35/1");
+  EXPECT_NEAR(r.Linhas[0].Percentual, 140 * 100.0 / 255, 1e-9);
   // "ambos": the document totals and the item totals.
   r = Dados().MelhorVendedorPeriodo(QDate(2026, 3, 1), QDate(2026, 3, 31), QStringLiteral("ambos"), {"MATRIZ"});
-  EXPECT_EQ(resumoDados(r.Linhas, "CustoPrincipal", "Entrada"), "MARIA DA CONCEIÇÃO ALBUQUERQUE=290 JOAO=120");
+  EXPECT_EQ(resumoDados(r.Linhas, "CustoPrincipal", "Entrada"), "MARIA DA CONCEIÇÃO ALBUQUERQUE=290 JOAO=165 PEDRO=65");
   // Nothing sold: no slice, no division.
   r = Dados().MelhorVendedorPeriodo(QDate(2025, 1, 1), QDate(2025, 1, 31), QStringLiteral("total"), {});
   EXPECT_TRUE(r.Linhas.empty());

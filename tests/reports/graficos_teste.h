@@ -55,6 +55,8 @@ protected:
     const char* codigo;
     double total, qtde;
     const char* tipo = "1";
+    // The item's own seller; null for the document's.
+    const char* vendedor = nullptr;
   };
   void Documento(const QString& cabecalho, const QString& itens, const QString& empresa, const QString& numero,
                  const QString& tipo, const QString& data, double total, const std::vector<LinhaDoc>& linhas = {},
@@ -71,7 +73,7 @@ protected:
             .arg(itens, empresa, numero, QString::fromLatin1(l.codigo))
             .arg(l.total)
             .arg(l.qtde)
-            .arg(QString::fromLatin1(l.tipo), data, vendedor));
+            .arg(QString::fromLatin1(l.tipo), data, l.vendedor ? QString::fromUtf8(l.vendedor) : vendedor));
   }
   void Produto(const QString& empresa, const QString& codigo, const QString& grupo, const QString& subgrupo = QString()) {
     S(QStringLiteral("insert into estoque (empresa,codigo,grupo,subgrupo,unidade) values ('%1','%2','%3','%4','UN')")

@@ -409,29 +409,46 @@ ResultadoGrafico TGraficosDados::MelhorVendedor(const FiltroGrafico& filtro, int
 ResultadoGrafico TGraficosDados::MelhorVendedorPeriodo(const QDate& inicio, const QDate& fim, const QString& modo,
                                                        const QStringList& empresas) {
   ResultadoGrafico r;
-  QString condicao;
-  if (!empresas.isEmpty()) {
-    QStringList e;
-    for (const QString& c : empresas) e << QStringLiteral("Empresa=") + TextoSql(c);
-    condicao = QStringLiteral(" (") + e.join(QStringLiteral(" or ")) + QStringLiteral(") and ");
-  }
-  condicao += QStringLiteral(" data>=") + dataSqlDados(inicio) + QStringLiteral(" and data<=") + dataSqlDados(fim);
+  // The period and the companies, of the table named by its alias.
+  const auto condicao = [&](const QString& a) {
+    QString c;
+    if (!empresas.isEmpty()) {
+      QStringList e;
+      for (const QString& n : empresas) e << a + QStringLiteral(".Empresa=") + TextoSql(n);
+      c = QStringLiteral(" (") + e.join(QStringLiteral(" or ")) + QStringLiteral(") and ");
+    }
+    return c + QLatin1Char(' ') + a + QStringLiteral(".data>=") + dataSqlDados(inicio) + QStringLiteral(" and ") + a +
+           QStringLiteral(".data<=") + dataSqlDados(fim);
+  };
   const bool total = modo == QLatin1String("total") || modo == QLatin1String("ambos");
   const bool produto = modo == QLatin1String("produto") || modo == QLatin1String("ambos");
   QStringList nomes;
   for (const auto& f : Fontes()) nomes << f.Cabecalho << f.Itens;
   const QSet<QString> existem = TabelasExistentesGrafico(m_rede, nomes);
+  // An item sold with no seller of its own (a table's dish: the waiter is
+  // the sale's) is its document's seller's.
+  const QString vendedorDoItem =
+      QStringLiteral("case when coalesce(i.vendedor,'')='' then c.vendedor else i.vendedor end");
   int passo = 0;
   for (const auto& f : Fontes()) {
     passar(++passo);
     QStringList consultas;
     if (total && existem.contains(f.Cabecalho))
-      consultas << QStringLiteral("select sum(total),vendedor from ") + f.Cabecalho + QStringLiteral(" where ") +
-                       condicao + QStringLiteral(" and tipo=1 and vendedor<>'' group by vendedor order by vendedor");
-    if (produto && existem.contains(f.Itens))
-      consultas << QStringLiteral("select sum(total),vendedor from ") + f.Itens + QStringLiteral(" where ") + condicao +
-                       QStringLiteral(" and codigo<>'TXSERVICO' and tipo=1 and vendedor<>'' group by vendedor order by "
-                                      "vendedor");
+      consultas << QStringLiteral("select sum(c.total),c.vendedor from ") + f.Cabecalho + QStringLiteral(" c where ") +
+                       condicao(QStringLiteral("c")) +
+                       QStringLiteral(" and c.tipo=1 and c.vendedor<>'' group by c.vendedor order by c.vendedor");
+    if (produto && existem.contains(f.Itens)) {
+      const bool comCabecalho = existem.contains(f.Cabecalho);
+      const QString vendedor = comCabecalho ? vendedorDoItem : QStringLiteral("i.vendedor");
+      consultas << QStringLiteral("select sum(i.total),") + vendedor + QStringLiteral(" v from ") + f.Itens +
+                       QStringLiteral(" i ") +
+                       (comCabecalho ? QStringLiteral("left join ") + f.Cabecalho +
+                                           QStringLiteral(" c on c.numero=i.numero and c.empresa<=>i.empresa ")
+                                     : QString()) +
+                       QStringLiteral("where ") + condicao(QStringLiteral("i")) +
+                       QStringLiteral(" and i.codigo<>'TXSERVICO' and i.tipo=1 and ") + vendedor +
+                       QStringLiteral("<>'' group by v order by v");
+    }
     for (const QString& sql : consultas) {
       TConsulta q(&m_rede);
       q.SetSQL(sql);
