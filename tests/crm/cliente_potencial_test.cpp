@@ -4,6 +4,7 @@
 // the birthday, the postal-code look-up, the deletion's tests, stand-by and
 // conversion as one write each, and the register walked by keys (its
 // filter panel too).
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -292,6 +293,30 @@ TEST_F(ClientePotencialTela, CadastroPeloTeclado) {
   const QPointer<QWidget> janela(c);
   Tecla(Qt::Key_Escape);
   EXPECT_TRUE(!janela || !janela->isVisible());
+}
+
+// The register ended while a changed postcode of a new prospect has the
+// keys: its base's end takes the keys away, and the field's leaving reaches
+// nothing of the half-ended register (no look-up, no message). The sanitized
+// build checks the type of every call: a handler that reached it was a
+// report there.
+TEST_F(ClientePotencialTela, FechadoComOCepAlteradoNasTeclas) {
+  TClientePotencial* c = Abrir();
+  Ativar(c);
+  c->IncluirClick();
+  QLineEdit* cep = c->Edit("Cep");
+  cep->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), cep);
+  cep->setText("99999-999");
+  cep->setModified(true);
+  Roteiro.Limpar();
+  const QPointer<QWidget> janela(c);
+  delete c;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(janela.isNull());
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
 TEST_F(ClientePotencialTela, FiltroPeloTecladoMostraSoOsFiltrados) {

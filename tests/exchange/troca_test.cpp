@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProcess>
 #include <QComboBox>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "platform/arquivos.h"
+#include "platform/impressora_sistema.h"
 #include "platform/sonda_banco.h"
 #include "support/leitor_pacote_troca.h"
 #include "support/servidor_ftp.h"
@@ -245,6 +247,26 @@ TEST_F(TrocaFilial, FaltaDeConfiguracaoESemVendas) {
   EXPECT_FALSE(a->PgOndara->isTabVisible(0));
   EXPECT_FALSE(a->PgOndara->isTabVisible(1));
   a->close();
+}
+
+// The window's modal run ended at once (as a script answers it): off the
+// screen when the entry returns, its deletion asked. A close that reaches it
+// then (the program closing its windows) lets the loop run as it takes the
+// notice down, where the window goes: nothing of it runs after, and nothing
+// keeps its address.
+TEST_F(TrocaFilial, FechadaDepoisDoModal) {
+  DefinirRoteiroModal([](QDialog&) { return 0; });
+  auto* a = new TAutoria;
+  const QPointer<TAutoria> janela(a);
+  EXPECT_EQ(Autoria, a);
+  EXPECT_FALSE(a->MostraOndara("FILIAL"));
+  DefinirRoteiroModal(nullptr);
+  ASSERT_TRUE(janela);
+  EXPECT_FALSE(janela->isVisible());
+  janela->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(janela.isNull());
+  EXPECT_EQ(Autoria, nullptr);
 }
 
 TEST_F(TrocaFilial, MatrizRecebeUmaVezSo) {

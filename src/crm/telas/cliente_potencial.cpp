@@ -403,7 +403,7 @@ void TClientePotencial::montarTela() {
   connect(PgCliente, &QTabWidget::currentChanged, this, [this] {
     if (PgCliente->currentWidget() == PgVisitas) Scroll();
   });
-  connect(Edit(QStringLiteral("Cep")), &QLineEdit::editingFinished, this, [this] {
+  connect(Edit(QStringLiteral("Cep")), &QLineEdit::editingFinished, m_fim.Contexto(), [this] {
     if (Estado != TEstado::Navegando && Edit(QStringLiteral("Cep"))->isModified()) CliPotCEPSetText();
   });
   connect(Combo(QStringLiteral("UF")), &QComboBox::currentTextChanged, this, [this](const QString& uf) {
@@ -576,33 +576,35 @@ void TClientePotencial::montarPaineis() {
     for (const TCampos& c : Lista) r.emplace_back(c.value(QStringLiteral("Fantasia")), c.value(QStringLiteral("Email")));
     return r;
   };
-  // The listing and the panels read the condition the list was loaded with
-  // (a name asked for or the seller lock included).
-  const auto condicaoAtual = [this] {
-    Paineis->Condicao = Condicao;
-    Paineis->Valores.clear();
-    for (const auto& [nome, valor] : ValoresCondicao) Paineis->Valores.insert(nome, valor);
-    Paineis->Descricao = DescricaoFiltro;
-    Paineis->Limite = m_limitada ? 100 : 0;
-    Paineis->VendedorTravado = VendedorTravado;
-  };
-  // A record being edited is saved first (or the panel stays closed).
-  const auto abrir = [this, condicaoAtual](QPushButton* botao, void (TPaineisClientePotencial::*entrada)()) {
-    connect(botao, &QPushButton::clicked, this, [this, condicaoAtual, entrada] {
+  // A record being edited is saved first (or the panel stays closed). One
+  // closure a button, made here: a closure made inside another read the
+  // register, under the sanitizers, through a slot of the call's stack that
+  // had gone out of scope.
+  const std::pair<QPushButton*, void (TPaineisClientePotencial::*)()> entradas[] = {
+      {FiltroOff, &TPaineisClientePotencial::FiltroClick},
+      {FiltroOn, &TPaineisClientePotencial::FiltroClick},
+      {Imprimir, &TPaineisClientePotencial::ImprimirClick},
+      {ListaEmail, &TPaineisClientePotencial::ListaEmailClick}};
+  for (const auto& [botao, entrada] : entradas)
+    connect(botao, &QPushButton::clicked, this, [this, entrada = entrada] {
       if (!postarPendente()) return;
-      condicaoAtual();
+      passarCondicao();
       (Paineis->*entrada)();
     });
-  };
-  abrir(FiltroOff, &TPaineisClientePotencial::FiltroClick);
-  abrir(FiltroOn, &TPaineisClientePotencial::FiltroClick);
-  abrir(Imprimir, &TPaineisClientePotencial::ImprimirClick);
-  abrir(ListaEmail, &TPaineisClientePotencial::ListaEmailClick);
   connect(BtEmail, &QPushButton::clicked, this, [this] {
     if (!postarPendente() || Lista.empty() || m_linha < 0) return;
     const TCampos c = Atual();
     Paineis->BtEmailClick(c.value(QStringLiteral("Fantasia")), c.value(QStringLiteral("Email")));
   });
+}
+
+void TClientePotencial::passarCondicao() {
+  Paineis->Condicao = Condicao;
+  Paineis->Valores.clear();
+  for (const auto& [nome, valor] : ValoresCondicao) Paineis->Valores.insert(nome, valor);
+  Paineis->Descricao = DescricaoFiltro;
+  Paineis->Limite = m_limitada ? 100 : 0;
+  Paineis->VendedorTravado = VendedorTravado;
 }
 
 void TClientePotencial::MontaPrincipal(QChar tipo) { carregarLista(tipo == QLatin1Char('i')); }

@@ -21,6 +21,7 @@
 
 #include "crm/dados/agenda_visita_dados.h"
 #include "crm/dados/cliente_potencial_dados.h"
+#include "shared/fim_da_janela.h"
 
 class QComboBox;
 class QLabel;
@@ -128,6 +129,9 @@ private:
   bool m_mostrada = false;
   bool m_limitada = true;
   void montarPaineis();
+  // The listing and the panels read the condition the list was loaded with
+  // (a name asked for or the seller lock included).
+  void passarCondicao();
   int m_linha = -1;
   void montarTela();
   void encherListas();
@@ -149,6 +153,9 @@ private:
   class QGridLayout* m_gradeDados = nullptr;
   int m_lugarHistorico = 0;
   bool m_historicoAmpliado = false;
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 extern QPointer<TClientePotencial> ClientePotencial;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -374,6 +375,9 @@ bool TAutoria::MostraOndara(const QString& modo) {
   Abrir(modo);
   ExecutarModal(static_cast<QDialog&>(*this));
   const bool r = m_resultado;
+  // Off the screen before its deletion is asked: a modal run ended by
+  // another road than the window's hiding leaves nothing shown to close.
+  hide();
   deleteLater();
   return r;
 }
@@ -785,9 +789,17 @@ void TAutoria::keyPressEvent(QKeyEvent* evento) {
   QDialog::keyPressEvent(evento);
 }
 
+TAutoria::~TAutoria() {
+  if (Autoria == this) Autoria = nullptr;
+}
+
 void TAutoria::closeEvent(QCloseEvent* evento) {
-  if (FormProceda) FormProceda->Aviso(QString());
   QApplication::restoreOverrideCursor();
+  // Taking the notice down lets the loop run, which deletes the window when
+  // its deletion was asked already: nothing of it runs after.
+  const QPointer<TAutoria> viva(this);
+  if (FormProceda) FormProceda->Aviso(QString());
+  if (!viva) return;
   if (Autoria == this) Autoria = nullptr;
   QDialog::closeEvent(evento);
 }

@@ -24,6 +24,7 @@ class TAutoria : public QDialog {
   Q_OBJECT
 public:
   explicit TAutoria(QWidget* pai = nullptr);
+  ~TAutoria() override;
 
   // Opens the window modally in a mode and returns the result flag.
   bool MostraOndara(const QString& modo);
