@@ -822,7 +822,7 @@ QLineEdit* TConfiguracaoGlobal::CampoTexto(QFormLayout* formulario, TConsulta& d
   e->installEventFilter(this);
   formulario->addRow(rotulo, e);
   m_ligacoes.push_back({&dados, coluna, e});
-  connect(e, &QLineEdit::editingFinished, this, [this, e, &dados, coluna] {
+  connect(e, &QLineEdit::editingFinished, m_fim.Contexto(), [this, e, &dados, coluna] {
     if (Valor(dados, coluna) == e->text()) return;
     if (!DefinirCampo(dados, coluna, e->text(), e)) e->setText(Valor(dados, coluna));
   });

@@ -15,6 +15,7 @@
 
 #include "platform/banco.h"
 #include "shell/configuracao_global_regras.h"
+#include "shared/fim_da_janela.h"
 
 class QComboBox;
 class QFormLayout;
@@ -251,6 +252,15 @@ private:
   void montarArvore(QTreeWidget* arvore, ArvoreOpcoes& destino, TConsulta& dados, const QString& coluna, bool local);
   void trocarOpcao(QTreeWidget* arvore, ArvoreOpcoes& arvoreOpcoes, QTreeWidgetItem* no, const QString& tabela,
                    const QString& coluna, bool local);
+
+public:
+  // The context of the connections its pages make to their fields.
+  QObject* ContextoDosCampos() const { return m_fim.Contexto(); }
+
+private:
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 // Opens a printed-form layout designer ("TDefineFiscal", "TDefineBoleto"...)

@@ -246,7 +246,7 @@ void paginasGerais() {
                     QStringLiteral("empresa"), QStringLiteral("descricao"));
     j.DbMaquina = numeroMaquina(j, empresa, "Número da Máquina", QStringList{QString()} + codigos('A', 'J', 0, 9));
     QObject::connect(j.DbMaquina, &QComboBox::activated, &j, [&j](int) { j.DbMaquinaChange(j.DbMaquina->currentText()); });
-    QObject::connect(j.DbMaquina->lineEdit(), &QLineEdit::editingFinished, &j, [&j] {
+    QObject::connect(j.DbMaquina->lineEdit(), &QLineEdit::editingFinished, j.ContextoDosCampos(), [&j] {
       if (j.DbMaquina->lineEdit()->isModified()) j.DbMaquinaChange(j.DbMaquina->currentText().trimmed());
       j.DbMaquina->lineEdit()->setModified(false);
     });
@@ -1225,7 +1225,7 @@ void paginasEditores() {
       f->addRow(c.Rotulo, e);
       if (c.SoLeitura) continue;
       const QString coluna = c.Coluna;
-      QObject::connect(e, &QLineEdit::editingFinished, &j, [&j, e, coluna] {
+      QObject::connect(e, &QLineEdit::editingFinished, j.ContextoDosCampos(), [&j, e, coluna] {
         if (e->isModified()) {
           e->setModified(false);
           j.ContadorText(coluna, e->text());

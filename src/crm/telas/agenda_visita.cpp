@@ -313,11 +313,11 @@ void TAgendaVisita::montarTela() {
     PnImprimir->hide();
     DbgAgenda->setFocus();
   });
-  connect(EdCliente, &QLineEdit::editingFinished, this, [this] {
+  connect(EdCliente, &QLineEdit::editingFinished, m_fim.Contexto(), [this] {
     if (!EdCliente->text().trimmed().isEmpty()) mostrarCliente(EdCliente->text().trimmed(), false);
   });
   // A prospect found by the start of its name is the prospect itself.
-  connect(EdClientePotencial, &QLineEdit::editingFinished, this, [this] {
+  connect(EdClientePotencial, &QLineEdit::editingFinished, m_fim.Contexto(), [this] {
     if (EdClientePotencial->text().trimmed().isEmpty()) return;
     const QString achado = mostrarCliente(EdClientePotencial->text().trimmed(), true);
     if (!achado.isEmpty()) EdClientePotencial->setText(achado);

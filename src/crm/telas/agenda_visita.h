@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "crm/dados/agenda_visita_dados.h"
+#include "shared/fim_da_janela.h"
 
 class QComboBox;
 class QFrame;
@@ -141,6 +142,9 @@ private:
   bool podeAlterar();
   TAgendaVisitaDados::TMarcacao marcacao() const;
   void pintarQuadro();
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 extern QPointer<TAgendaVisita> AgendaVisita;

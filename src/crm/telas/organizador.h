@@ -27,6 +27,7 @@
 #include "crm/regras/filtro_atividades.h"
 #include "crm/regras/organizador.h"
 #include "platform/banco.h"
+#include "shared/fim_da_janela.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -358,6 +359,9 @@ private:
   bool m_seguindoComEnter = false;
   // The inclusion field whose pick list dropped last.
   QPointer<QLineEdit> m_listaInclusao;
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 extern QPointer<TTessaraOrganizerGestaoAtividade> TessaraOrganizerGestaoAtividade;

@@ -257,7 +257,7 @@ void TTessaraOrganizerGestaoAtividade::criarPaineisConclusao() {
                        DbResumoProblema, DbSistema, DbAssunto, DbPerfil}) {
     e->setReadOnly(false);
     e->setPalette(QPalette());
-    connect(e, &QLineEdit::editingFinished, this, [this, e] { CampoAtividadeDigitado(e); });
+    connect(e, &QLineEdit::editingFinished, m_fim.Contexto(), [this, e] { CampoAtividadeDigitado(e); });
   }
   DbSolucao->setReadOnly(false);
   connect(DbSolucao, &QPlainTextEdit::textChanged, this, [this] {

@@ -205,7 +205,7 @@ void TTessaraOrganizerGestaoAtividade::criarInclusao() {
     const QPoint p = IncluirCalendario->mapTo(this, QPoint(0, IncluirCalendario->height()));
     AbrirCalendario(IncluirPrazo, nullptr, p.y() + 10, p.x());
   });
-  connect(IncluirValor, &QLineEdit::editingFinished, this, [this] {
+  connect(IncluirValor, &QLineEdit::editingFinished, m_fim.Contexto(), [this] {
     IncluirValor->setText(RotinasNumero::TextoAgrupado(RotinasNumero::TextoParaValor(IncluirValor->text()),
                                                        hub().Decimais.Text.toInt(), 15)
                               .trimmed());

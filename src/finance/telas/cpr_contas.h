@@ -17,6 +17,7 @@
 #include "finance/dados/contas_dados.h"
 
 #include "finance/regras/titulo.h"
+#include "shared/fim_da_janela.h"
 
 class QCheckBox;
 class QKeyEvent;
@@ -345,6 +346,9 @@ private:
   int m_atual = -1;
   bool m_preenchendo = false;
   int m_relistagens = 0;
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 extern TCprContas* CprContas;

@@ -217,7 +217,7 @@ QFrame* TCprContas::montarDistribuir() {
   auto* lbConta = new QLabel(QStringLiteral("Conta Corrente"), PnRateio);
   lbConta->setObjectName(QStringLiteral("DistribuirContaRotulo"));
   // Leaving the cheque field saves the row and goes on to the next one.
-  connect(NCheque, &QLineEdit::editingFinished, this, [this] {
+  connect(NCheque, &QLineEdit::editingFinished, m_fim.Contexto(), [this] {
     if (m_preenchendo || !PnDistribuir->isVisible() || !CprArquivos ||
         CprArquivos->Distr.Modo != ModoDistribuicao::Distribuir)
       return;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fuel/dados/movimento_lume_dados.h"
+#include "shared/fim_da_janela.h"
 
 class QComboBox;
 class QDate;
@@ -224,6 +225,9 @@ protected:
 private:
   void painelDoCabecalho();
   void painelMudou(QWidget* campo);
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 // The column list of a fuel listing made ready: cleared, its font size, the

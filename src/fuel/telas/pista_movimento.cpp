@@ -89,9 +89,9 @@ TPistaMovimento::TPistaMovimento(QWidget* parent) : TMovimentoLume(QStringLitera
   edit(EdCupom, "EdCupom", "Cupom", 7);
   static_cast<QVBoxLayout*>(m_corpo->layout())->insertWidget(1, PNForm);
   for (QLineEdit* e : {EdInicioLitros, EdFimLitros, EdAcrescimo, EdClassificacao, EdCupom})
-    connect(e, &QLineEdit::editingFinished, this, [this, e] { painelMudou(e); });
+    connect(e, &QLineEdit::editingFinished, m_fim.Contexto(), [this, e] { painelMudou(e); });
   for (QComboBox* c : {CbNatureza, CbVendedor})
-    connect(c->lineEdit(), &QLineEdit::editingFinished, this, [this, c] { painelMudou(c); });
+    connect(c->lineEdit(), &QLineEdit::editingFinished, m_fim.Contexto(), [this, c] { painelMudou(c); });
 }
 
 std::vector<TColunaLume> TPistaMovimento::ColunasCabecalho() const {

@@ -478,7 +478,7 @@ void TNotaFiscalEletronica::montarTela() {
     tg->addWidget(new QLabel(QString::fromUtf8(c.Rotulo), transporte), 2 + i / 3, (i % 3) * 2);
     tg->addWidget(e, 2 + i / 3, (i % 3) * 2 + 1);
     const QString coluna = QLatin1String(c.Coluna);
-    connect(e, &QLineEdit::editingFinished, this, [this, e, coluna] { gravarDadosNF(coluna, e->text()); });
+    connect(e, &QLineEdit::editingFinished, m_fim.Contexto(), [this, e, coluna] { gravarDadosNF(coluna, e->text()); });
     ++i;
   }
   btnSalvarConfig3 = new QPushButton(QStringLiteral("Salvar"), transporte);
@@ -513,7 +513,7 @@ void TNotaFiscalEletronica::montarTela() {
   connect(RdEmitente, &QRadioButton::clicked, this, &TNotaFiscalEletronica::RdEmitenteClick);
   connect(RdDestinatario, &QRadioButton::clicked, this, &TNotaFiscalEletronica::RdDestinatarioClick);
   connect(DbgTransportadora, &QComboBox::activated, this, &TNotaFiscalEletronica::DbgTransportadoraCloseUp);
-  connect(EdtFreteValor, &QLineEdit::editingFinished, this, [this] { EdtFreteValorExit(EdtFreteValor); });
+  connect(EdtFreteValor, &QLineEdit::editingFinished, m_fim.Contexto(), [this] { EdtFreteValorExit(EdtFreteValor); });
   for (QPushButton* b : {btnSalvarConfig, btnSalvarConfig1, btnSalvarConfig2, btnSalvarConfig3, BtnSalvarConfig4})
     connect(b, &QPushButton::clicked, this, &TNotaFiscalEletronica::btnSalvarConfigClick);
   connect(btnCertificado, &QPushButton::clicked, this, &TNotaFiscalEletronica::btnCertificadoClick);

@@ -37,6 +37,7 @@ class TVnlNFeDANFERave;
 
 #include "nfe/dados/nfe_emissao_dados.h"
 #include "nfe/dados/nfe_referencias_dados.h"
+#include "shared/fim_da_janela.h"
 
 // A row of the note list: the `danfe` row and what its movement tells.
 struct TLinhaListaNfe {
@@ -373,6 +374,9 @@ private:
   // Asks the certificate store for a certificate (the screen minimised
   // meanwhile) and shows its serial.
   void selecionarCertificado();
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 // The entry "TNotaFiscalEletronica.MostrarNotaFiscal": the thirteen arguments

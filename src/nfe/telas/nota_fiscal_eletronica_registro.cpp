@@ -405,7 +405,7 @@ void TNotaFiscalEletronica::montarFiltro() {
       e->setText(t.toUpper());
       e->setCursorPosition(pos);
     });
-  connect(NotaFiscalStatus, &QLineEdit::editingFinished, this, &TNotaFiscalEletronica::AtualizarListaDanfe);
+  connect(NotaFiscalStatus, &QLineEdit::editingFinished, m_fim.Contexto(), [this] { AtualizarListaDanfe(); });
   auto* botoes = new QHBoxLayout;
   botoes->addStretch();
   for (auto [b, nome, figura, texto] :

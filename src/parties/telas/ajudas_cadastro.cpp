@@ -285,8 +285,8 @@ QString PesquisarF3(const QString& tabela, const QString& banco, const QString& 
   return resultado;
 }
 
-void AoSairAlterado(QLineEdit* campo, std::function<void()> validar) {
-  QObject::connect(campo, &QLineEdit::editingFinished, campo, [campo, validar = std::move(validar)] {
+void AoSairAlterado(QLineEdit* campo, QObject* contexto, std::function<void()> validar) {
+  QObject::connect(campo, &QLineEdit::editingFinished, contexto, [campo, validar = std::move(validar)] {
     if (!campo->isModified()) return;
     campo->setModified(false);
     validar();

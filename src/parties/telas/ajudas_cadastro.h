@@ -115,4 +115,6 @@ QString PesquisarF3(const QString& tabela, const QString& banco, const QString& 
 
 // Runs `validar` once when the user leaves the field after changing it; the
 // message box a refusal opens takes the focus and does not run it again.
-void AoSairAlterado(QLineEdit* campo, std::function<void()> validar);
+// `contexto` bounds it: the window's end's (`TFimDaJanela::Contexto`), as
+// the field's leaving when the window ends must not reach the window.
+void AoSairAlterado(QLineEdit* campo, QObject* contexto, std::function<void()> validar);

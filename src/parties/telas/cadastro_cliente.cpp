@@ -160,7 +160,7 @@ QWidget* TCadastroCliente::ligar(const QString& coluna, QWidget* controle) {
   m_ligacoes.push_back({coluna, controle});
   if (auto* e = qobject_cast<QLineEdit*>(controle)) {
     connect(e, &QLineEdit::textChanged, this, [this, e] { aoMudarCampo(e); });
-    connect(e, &QLineEdit::editingFinished, this, [this, e] {
+    connect(e, &QLineEdit::editingFinished, m_fim.Contexto(), [this, e] {
       if (!m_preenchendo && e->isModified()) CampoDigitado(colunaDe(e));
       e->setModified(false);
     });

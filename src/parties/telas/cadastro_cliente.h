@@ -16,6 +16,7 @@
 
 #include "parties/regras/cliente_regras.h"
 #include "parties/regras/linha_cadastro.h"
+#include "shared/fim_da_janela.h"
 
 class QCheckBox;
 class QComboBox;
@@ -246,6 +247,9 @@ private:
   bool m_preenchendo = false;
   // The toolbar's pictures, highlighted under the mouse.
   QList<TBotaoImagem*> m_figurasBarra;
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 extern TCadastroCliente* CadastroCliente;

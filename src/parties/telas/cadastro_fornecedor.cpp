@@ -180,9 +180,9 @@ void TCadastroFornecedor::montarTela() {
   for (auto [c, r] : {std::pair{"cgc", "C.N.P.J."}, {"cpf", "C.P.F."}, {"inscricaoestadual", "Inscrição Estadual"},
                       {"suframa", "Suframa"}, {"codigoparticipante", "Identificação do Participante"}})
     campo(fiscal, QLatin1String(c), QString::fromUtf8(r));
-  AoSairAlterado(Campo("cgc"), [this] { CgcValidate(); });
-  AoSairAlterado(Campo("cpf"), [this] { CpfValidate(); });
-  AoSairAlterado(Campo("codigoparticipante"), [this] { CodigoParticipanteValidate(); });
+  AoSairAlterado(Campo("cgc"), m_fim.Contexto(), [this] { CgcValidate(); });
+  AoSairAlterado(Campo("cpf"), m_fim.Contexto(), [this] { CpfValidate(); });
+  AoSairAlterado(Campo("codigoparticipante"), m_fim.Contexto(), [this] { CodigoParticipanteValidate(); });
   grade(DbgAvaliacao, "DbgAvaliacao", kTitulosAvaliacao, 6);
   Pagina->addTab(DbgAvaliacao, QStringLiteral("Avaliação"));
   connect(Pagina, &QTabWidget::currentChanged, this, [this] {
@@ -195,13 +195,13 @@ void TCadastroFornecedor::montarTela() {
   BarraStatus(this, raiz, Status, StatusMaiusculas, StatusNumerico);
   // Leaving the trade name with no legal name yet: the legal name is the
   // trade name, as it will be stored.
-  connect(Campo("fantasia"), &QLineEdit::editingFinished, this, [this] {
+  connect(Campo("fantasia"), &QLineEdit::editingFinished, m_fim.Contexto(), [this] {
     if (m_estado == Estado::Navegando || !Campo("nome")->text().trimmed().isEmpty()) return;
     Campo("nome")->setText(RF::TextoSemSql(Campo("fantasia")->text()));
   });
   // Choosing a state code gives its name; a state's name gives its code,
   // and the supplier is saved.
-  connect(Campo("uf"), &QLineEdit::editingFinished, this, [this] {
+  connect(Campo("uf"), &QLineEdit::editingFinished, m_fim.Contexto(), [this] {
     if (!Campo("uf")->isModified() || m_estado == Estado::Navegando || !FormProceda) return;
     Campo("uf")->setModified(false);
     try {
@@ -209,7 +209,7 @@ void TCadastroFornecedor::montarTela() {
     } catch (const ErroBanco&) {
     }
   });
-  connect(Campo("estado"), &QLineEdit::editingFinished, this, [this] {
+  connect(Campo("estado"), &QLineEdit::editingFinished, m_fim.Contexto(), [this] {
     if (!Campo("estado")->isModified() || m_estado == Estado::Navegando || !FormProceda) return;
     Campo("estado")->setModified(false);
     std::optional<QString> uf;

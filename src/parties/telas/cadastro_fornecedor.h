@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "parties/regras/fornecedor_regras.h"
+#include "shared/fim_da_janela.h"
 
 class QFrame;
 class QProgressBar;
@@ -156,6 +157,9 @@ private:
   Ativo m_ativo = Ativo::Fornecedores;
   QMap<QString, QLineEdit*> m_campos, m_filtro;
   bool m_preenchendo = false;
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 extern TCadastroFornecedor* CadastroFornecedor;

@@ -241,7 +241,7 @@ void TCadastroVendedor::montarTela() {
     grade->addWidget(e, n / 4, (n % 4) * 2 + 1);
     ++n;
   }
-  AoSairAlterado(Campo("codigo"), [this] { CodigoSetText(Campo("codigo")->text()); });
+  AoSairAlterado(Campo("codigo"), m_fim.Contexto(), [this] { CodigoSetText(Campo("codigo")->text()); });
   raiz->addWidget(dados);
 
   PgVendedor = new QTabWidget(this);
@@ -262,7 +262,7 @@ void TCadastroVendedor::montarTela() {
                       {"situacaosaude", "Situação Física"}, {"dataperiodico", "Último Períodico"},
                       {"dadosbancarios", "Dados Bancários"}})
     campo(complemento, QLatin1String(c), QString::fromUtf8(r));
-  AoSairAlterado(Campo("cpf"), [this] { CpfValidate(); });
+  AoSairAlterado(Campo("cpf"), m_fim.Contexto(), [this] { CpfValidate(); });
   QWidget* operacional = pagina("PgOperacional", QStringLiteral("Operacional"));
   for (auto [c, r] : {std::pair{"tipo", "Função na Empresa"}, {"profissao", "Profissão"}})
     campo(operacional, QLatin1String(c), QString::fromUtf8(r));
@@ -324,7 +324,7 @@ void TCadastroVendedor::montarTela() {
       e->setInputMask(QStringLiteral("99:99;_"));
       m_campos[coluna] = e;
       connect(e, &QLineEdit::textChanged, this, [this, e] { aoEditarCampo(e); });
-      AoSairAlterado(e, [this, e] { HorarioSetText(e->objectName(), e->text()); });
+      AoSairAlterado(e, m_fim.Contexto(), [this, e] { HorarioSetText(e->objectName(), e->text()); });
       gp->addWidget(e, d + 1, t + 1);
     }
   }
@@ -469,11 +469,11 @@ void TCadastroVendedor::montarTela() {
   for (const QString& c : RV::Colunas())
     if (RV::ColunaData(c) && Campo(c)) {
       QLineEdit* e = Campo(c);
-      AoSairAlterado(e, [this, e] { DataSetText(e->objectName(), e->text()); });
+      AoSairAlterado(e, m_fim.Contexto(), [this, e] { DataSetText(e->objectName(), e->text()); });
     }
   // Leaving the bank details or the history saves the person being edited.
   for (const char* c : {"dadosbancarios", "historico"})
-    connect(Campo(QLatin1String(c)), &QLineEdit::editingFinished, this, [this, c] {
+    connect(Campo(QLatin1String(c)), &QLineEdit::editingFinished, m_fim.Contexto(), [this, c] {
       QLineEdit* e = Campo(QLatin1String(c));
       if (!e->isModified()) return;
       e->setModified(false);

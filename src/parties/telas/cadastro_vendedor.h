@@ -19,6 +19,7 @@
 
 #include "parties/dados/vendedor_dados.h"
 #include "parties/regras/linha_cadastro.h"
+#include "shared/fim_da_janela.h"
 
 class QCheckBox;
 class QFrame;
@@ -295,6 +296,9 @@ private:
   int m_atividadeEditando = -1;
   std::vector<TVendedoresDados::TEmpresaVisivel> m_empresas;
   int m_empresaEditando = -1;
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 extern TCadastroVendedor* CadastroVendedor;

@@ -451,9 +451,9 @@ void TVidaCliente::montarBaixa() {
   edit(EdForma, QStringLiteral("Forma de Pagamento"));
   edit(EdQtde, QStringLiteral("Qtde"));
   edit(DbValorReal, QStringLiteral("Valor Atual"));
-  connect(DbDataVencimento, &QLineEdit::editingFinished, this, [this] { DbDataVencimentoChange(); });
-  connect(DbValorReal, &QLineEdit::editingFinished, this, [this] { DbValorRealExit(); });
-  connect(EdForma, &QLineEdit::editingFinished, this, [this] {
+  connect(DbDataVencimento, &QLineEdit::editingFinished, m_fim.Contexto(), [this] { DbDataVencimentoChange(); });
+  connect(DbValorReal, &QLineEdit::editingFinished, m_fim.Contexto(), [this] { DbValorRealExit(); });
+  connect(EdForma, &QLineEdit::editingFinished, m_fim.Contexto(), [this] {
     try {
       const auto forma = formas().FormaPagamento(EdForma->text().trimmed());
       EdQtde->setText(forma && forma->QtdeDiv > 0 ? QString::number(forma->QtdeDiv) : QStringLiteral("1"));

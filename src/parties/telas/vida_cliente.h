@@ -16,6 +16,7 @@
 #include "parties/dados/baixa_cliente_dados.h"
 #include "parties/dados/vida_cliente_dados.h"
 #include "parties/regras/vida_cliente_regras.h"
+#include "shared/fim_da_janela.h"
 
 class QCheckBox;
 class QComboBox;
@@ -276,6 +277,9 @@ private:
   std::vector<RegrasVida::TLinhaDistribuicao> m_linhas;
   int m_linhaEditada = -1;   // -1: none, size(): a new line
   std::vector<TTituloVida> m_marcadosMultipla;
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 // The screen's global instance while it is open.

@@ -273,8 +273,8 @@ void TPagamentoVenda::montarTela() {
   rotulo(QStringLiteral("Valor Total ") + moeda, ValorTotal, 2, 2);
   rotulo(QStringLiteral("Soma das Parcelas"), Total, 2, 3);
   fora->addLayout(baixo);
-  connect(DbDesconto, &QLineEdit::editingFinished, this, [this] { DbDescontoExit(); });
-  connect(DescontoPercentual, &QLineEdit::editingFinished, this, [this] { DescontoPercentualExit(); });
+  connect(DbDesconto, &QLineEdit::editingFinished, m_fim.Contexto(), [this] { DbDescontoExit(); });
+  connect(DescontoPercentual, &QLineEdit::editingFinished, m_fim.Contexto(), [this] { DescontoPercentualExit(); });
 
   auto* comandos = new QHBoxLayout;
   const auto botao = [&](const char* nome, const QString& texto, const QString& dica) {

@@ -17,6 +17,7 @@
 
 #include "payment/regras/planos_pagamento.h"
 #include "platform/banco.h"
+#include "shared/fim_da_janela.h"
 
 class QCheckBox;
 class QFrame;
@@ -173,6 +174,9 @@ private:
   // F3 in the grid: the search of the current column fills it.
   void pesquisarColuna();
   QDate hoje() const;
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 extern TPagamentoVenda* PagamentoVenda;

@@ -245,7 +245,7 @@ void TDefineFiscal::montarBarra() {
     w->installEventFilter(this);
   connect(FonteLetra, &QComboBox::activated, this, &TDefineFiscal::FonteLetraChange);
   connect(FontSize, &QLineEdit::textEdited, this, &TDefineFiscal::FontSizeExit);
-  connect(FontSize, &QLineEdit::editingFinished, this, &TDefineFiscal::FontSizeExit);
+  connect(FontSize, &QLineEdit::editingFinished, m_fim.Contexto(), [this] { FontSizeExit(); });
   connect(QtdeFat, &QComboBox::activated, this, &TDefineFiscal::QtdeFatChange);
   connect(QtdeItens, &QLineEdit::textEdited, this, [this](const QString& t) {
     m_qtdeItens.Valor = int(RotinasNumero::TextoParaInteiro(t));

@@ -10,6 +10,7 @@
 
 #include "printing/dados/desenho_layout_dados.h"
 #include "printing/telas/desenho_layout.h"
+#include "shared/fim_da_janela.h"
 
 class QCheckBox;
 
@@ -55,6 +56,9 @@ private:
   std::vector<TCampoLayout> m_campos;
   TQtdeItensNota m_qtdeItens;
   bool m_qtdeItensLido = false, m_qtdeItensEditado = false;
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 extern QPointer<TDefineFiscal> DefineFiscal;

@@ -273,12 +273,12 @@ void TNotaFiscalVenda::montar() {
   PnObservacao->hide();
 
   // Handlers.
-  connect(EdCFOP, &QLineEdit::editingFinished, this, &TNotaFiscalVenda::EdCFOPExit);
-  connect(EdNatureza->lineEdit(), &QLineEdit::editingFinished, this, &TNotaFiscalVenda::EdNaturezaExit);
+  connect(EdCFOP, &QLineEdit::editingFinished, m_fim.Contexto(), [this] { EdCFOPExit(); });
+  connect(EdNatureza->lineEdit(), &QLineEdit::editingFinished, m_fim.Contexto(), [this] { EdNaturezaExit(); });
   connect(EdNatureza, &QComboBox::activated, this, [this] { EdNaturezaExit(); });
   connect(DbgTransportadora, &QComboBox::activated, this, [this] { DbgTransportadoraExit(); });
-  connect(DbgTransportadora->lineEdit(), &QLineEdit::editingFinished, this,
-          &TNotaFiscalVenda::DbgTransportadoraExit);
+  connect(DbgTransportadora->lineEdit(), &QLineEdit::editingFinished, m_fim.Contexto(),
+          [this] { DbgTransportadoraExit(); });
   connect(LbCfop, &QPushButton::clicked, this, &TNotaFiscalVenda::LbCfopClick);
   connect(Caminhao, &QPushButton::clicked, this, &TNotaFiscalVenda::CaminhaoClick);
   connect(RdEmitente, &QRadioButton::toggled, this, [this](bool v) {
@@ -287,7 +287,8 @@ void TNotaFiscalVenda::montar() {
   connect(RdDestinatario, &QRadioButton::toggled, this, [this](bool v) {
     if (v) m_frete = QStringLiteral("2");
   });
-  for (QLineEdit* d : {DBEdit38, DataES}) connect(d, &QLineEdit::editingFinished, this, [this, d] { DataValida(d); });
+  for (QLineEdit* d : {DBEdit38, DataES})
+    connect(d, &QLineEdit::editingFinished, m_fim.Contexto(), [this, d] { DataValida(d); });
   connect(Obs, &QPushButton::clicked, this, &TNotaFiscalVenda::ObsClick);
   connect(SaidaObservacao, &QPushButton::clicked, this, &TNotaFiscalVenda::SaidaObservacaoClick);
   connect(Calcular, &QPushButton::clicked, this, [] {

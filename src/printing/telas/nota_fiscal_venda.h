@@ -19,6 +19,7 @@
 
 #include "printing/dados/nota_fiscal_venda_dados.h"
 #include "printing/regras/layout_nota_fiscal.h"
+#include "shared/fim_da_janela.h"
 
 class QCheckBox;
 class QComboBox;
@@ -100,6 +101,9 @@ private:
   void preencherImpNota(bool servico, QMap<QString, QVariant>& linha);
   int estimarPaginas(const TLayoutNotaFiscal& layout, const QStringList& descricoes) const;
   QString m_frete = QStringLiteral("1");
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 // The entry "TNotaFiscalVenda.MostrarNotaFiscal": the eleven arguments as

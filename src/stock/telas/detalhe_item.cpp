@@ -171,10 +171,10 @@ TFormDetalheItem::TFormDetalheItem(QWidget* parent) : QDialog(parent) {
   }
   for (QLineEdit* e : {EdNatBcCred, EdPisNatRetencao, EdCofinsNatRetencao, EdPisRetido, EdCofinsRetido})
     connect(e, &QLineEdit::textEdited, this, [this] { m_editando = true; });
-  connect(DBEditpiscst, &QLineEdit::editingFinished, this, [this] {
+  connect(DBEditpiscst, &QLineEdit::editingFinished, m_fim.Contexto(), [this] {
     if (DBEditpiscst->isModified()) VendaDetpiscstValidate(Tributo::Pis);
   });
-  connect(DBEditcofcst, &QLineEdit::editingFinished, this, [this] {
+  connect(DBEditcofcst, &QLineEdit::editingFinished, m_fim.Contexto(), [this] {
     if (DBEditcofcst->isModified()) VendaDetpiscstValidate(Tributo::Cofins);
   });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);

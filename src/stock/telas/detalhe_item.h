@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include "stock/dados/tributo_piscofins_dados.h"
+#include "shared/fim_da_janela.h"
 
 class QComboBox;
 class QLabel;
@@ -73,4 +74,7 @@ private:
   void lerCampos();
   bool gravar();
   bool fecharPermitido();
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };

@@ -287,7 +287,7 @@ QWidget* TEstoqueCadastro::montarAba(const QString& nome, const QString& titulo,
         // A printer typed (not picked from the list) is the product's once
         // the field is left, by Tab or Enter as by the mouse.
         if (cb->isEditable())
-          connect(cb->lineEdit(), &QLineEdit::editingFinished, this, [this, cb, c] {
+          connect(cb->lineEdit(), &QLineEdit::editingFinished, m_fim.Contexto(), [this, cb, c] {
             if (m_preenchendo) return;
             const QString t = cb->currentText().trimmed();
             if (t != Modulo->Estoque.Texto(c).trimmed()) DigitarCampo(c, t);
@@ -318,7 +318,7 @@ QWidget* TEstoqueCadastro::montarAba(const QString& nome, const QString& titulo,
           m_pendentes.remove(e);
           QTimer::singleShot(0, this, [this, c, t] { DigitarCampo(c, t); });
         });
-        connect(e, &QLineEdit::editingFinished, this, [this, e, c] {
+        connect(e, &QLineEdit::editingFinished, m_fim.Contexto(), [this, e, c] {
           if (m_pendentes.contains(e)) {
             m_pendentes.remove(e);
             DigitarCampo(c, e->text());
@@ -678,7 +678,7 @@ void TEstoqueCadastro::montarFiltro() {
     e->setInputMask(QStringLiteral("99/99/9999;_"));
     QLineEdit* campo = e;
     connect(calendario, &QToolButton::clicked, this, [this, campo, calendario] { CalendarioFiltro(campo, calendario); });
-    connect(e, &QLineEdit::editingFinished, this, [this, campo] {
+    connect(e, &QLineEdit::editingFinished, m_fim.Contexto(), [this, campo] {
       const QString t = campo->text();
       if (t.isEmpty() || t.at(0).isSpace() || t == QLatin1String("//") || RotinasValidacao::LeData(t)) return;
       mensagem(apelido() + QStringLiteral(" a Data está Incorreta, por favor Verifique."));

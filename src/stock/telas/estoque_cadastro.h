@@ -19,6 +19,7 @@
 #include "stock/regras/filtro_estoque.h"
 #include "stock/regras/formula_preco.h"
 #include "stock/telas/estoque_arquivos.h"
+#include "shared/fim_da_janela.h"
 
 class QButtonGroup;
 class QDialog;
@@ -322,6 +323,9 @@ private:
   std::map<QString, std::function<void(const QString&)>> m_regrasModulo;
   std::vector<int> m_linhasGrade;  // dataset row (1-based) of each grid row
   static int s_contagem;
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 extern TEstoqueCadastro* EstoqueCadastro;

@@ -80,7 +80,7 @@ void TEstoqueCadastro::montarFormulas(QWidget* preco) {
     e->installEventFilter(this);
     const QString c = QLatin1String(coluna);
     connect(e, &QLineEdit::textEdited, this, [this, e, c] { m_pendentes[e] = c; });
-    connect(e, &QLineEdit::editingFinished, this, [this, e, c] {
+    connect(e, &QLineEdit::editingFinished, m_fim.Contexto(), [this, e, c] {
       if (!m_pendentes.contains(e)) return;
       m_pendentes.remove(e);
       DigitarCampo(c, e->text());

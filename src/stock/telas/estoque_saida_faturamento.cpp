@@ -253,7 +253,7 @@ void TEstoqueSaida::montarFaturamento() {
     recarregarNoDocumento(v.Recno);
   });
   // Leaving the field (not the window closing).
-  connect(DescontoTotal, &QLineEdit::editingFinished, this, [this] {
+  connect(DescontoTotal, &QLineEdit::editingFinished, m_fim.Contexto(), [this] {
     if (Arq && isVisible() && !m_fechando && (Arq->Inserindo || Arq->Venda.Recno > 0)) DescontoTotalExit();
   });
 }

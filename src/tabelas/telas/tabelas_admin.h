@@ -22,6 +22,7 @@
 
 #include "tabelas/dados/consulta_tabela.h"
 #include "tabelas/telas/grade_tabela.h"
+#include "shared/fim_da_janela.h"
 
 class QFrame;
 class QLabel;
@@ -383,4 +384,7 @@ private:
   QWidget* m_arrastado = nullptr;
   QPoint m_inicioArraste;
   QRubberBand* m_contornoArraste = nullptr;
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };

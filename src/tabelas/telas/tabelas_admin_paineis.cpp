@@ -58,18 +58,21 @@ namespace {
 int corBgrFiltro(const QColor& c) { return (c.blue() << 16) | (c.green() << 8) | c.red(); }
 
 // Enter walks a panel's fields and runs the panel from the last one; Esc
-// closes the panels.
-class TTeclasFiltroTabelas : public QObject {
+// closes the panels. A helper of the window's end: gone with it, it reaches
+// the window only while the window is whole.
+class TTeclasFiltroTabelas : public TFiltroDaJanela<TTabelasAdmin> {
 public:
-  TTeclasFiltroTabelas(TTabelasAdmin* janela, std::function<QWidget*()> campos, std::function<void()> siga)
-      : QObject(janela), m_janela(janela), m_campos(std::move(campos)), m_siga(std::move(siga)) {}
+  TTeclasFiltroTabelas(TTabelasAdmin* janela, const TFimDaJanela& fim, std::function<QWidget*()> campos,
+                       std::function<void()> siga)
+      : TFiltroDaJanela(janela, fim), m_campos(std::move(campos)), m_siga(std::move(siga)) {}
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() != QEvent::KeyPress) return false;
+    TTabelasAdmin* janela = Janela();
+    if (evento->type() != QEvent::KeyPress || !janela) return false;
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Escape) {
-      m_janela->SaidaFiltrarClick();
+      janela->SaidaFiltrarClick();
       return true;
     }
     if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
@@ -89,7 +92,6 @@ protected:
   }
 
 private:
-  TTabelasAdmin* m_janela;
   std::function<QWidget*()> m_campos;
   std::function<void()> m_siga;
 };
@@ -180,7 +182,7 @@ QWidget* TTabelasAdmin::paginaFiltro(const TPaginaFiltro& pagina) {
   p->setWindowTitle(QString::fromUtf8(dono->Legenda));
   auto* form = new QFormLayout(p);
   auto* teclas = new TTeclasFiltroTabelas(
-      this, [this] { return PgFiltro->currentWidget(); }, [this] { SigaFiltrarClick(); });
+      this, m_fim, [this] { return PgFiltro->currentWidget(); }, [this] { SigaFiltrarClick(); });
   for (const TCampoFiltro& c : dono->Campos) {
     QWidget* campo = nullptr;
     const QString campoNome = QLatin1String(c.Nome);
@@ -415,7 +417,7 @@ void TTabelasAdmin::montarPainelImprimir() {
   connect(SaidaImprimir, &QToolButton::clicked, this, [this] { SaidaFiltrarClick(); });
   // Enter on a kind prints it; Esc closes the panel.
   connect(CbTipoListagem, &QListWidget::itemActivated, this, [this] { SigaImprimirClick(); });
-  auto* teclas = new TTeclasFiltroTabelas(this, [this] { return PnImprimir; }, [this] { SigaImprimirClick(); });
+  auto* teclas = new TTeclasFiltroTabelas(this, m_fim, [this] { return PnImprimir; }, [this] { SigaImprimirClick(); });
   CbTipoListagem->installEventFilter(teclas);
   PnImprimir->resize(330, 180);
   PnImprimir->hide();
@@ -834,7 +836,7 @@ void TTabelasAdmin::montarPainelClonar() {
   form->addRow(QStringLiteral("Empresa baixa"), EdClonarEmpresaBaixa);
   l->addLayout(form);
   l->addStretch();
-  auto* teclas = new TTeclasFiltroTabelas(this, [this] { return PnClonar; }, [this] { BtSigaClonarClick(); });
+  auto* teclas = new TTeclasFiltroTabelas(this, m_fim, [this] { return PnClonar; }, [this] { BtSigaClonarClick(); });
   for (QLineEdit* e : {EdClonarEmpresa, EdClonarEmpresaBaixa}) {
     e->setProperty("CampoFiltro", true);
     e->installEventFilter(teclas);
@@ -941,7 +943,7 @@ void TTabelasAdmin::BtGeraNumeroClick() {
     form->addRow(QStringLiteral("Final"), NumeroFinal);
     form->addRow(QStringLiteral("Números já Existentes"), MemoNumeros);
     auto* teclas = new TTeclasFiltroTabelas(
-        this, [this] { return PgEnvelope; }, [this] { SigaFiltrarClick(); });
+        this, m_fim, [this] { return PgEnvelope; }, [this] { SigaFiltrarClick(); });
     for (QLineEdit* e : {NumeroInicial, NumeroFinal}) {
       e->setValidator(new QIntValidator(0, 999999999, e));
       e->setProperty("CampoFiltro", true);
@@ -1038,7 +1040,7 @@ void TTabelasAdmin::montarPainelListaEmail() {
     }
   });
   NomeLista->installEventFilter(new TTeclasFiltroTabelas(
-      this, [this] { return PnListaEmail; }, [this] { SigaListaEmailClick(); }));
+      this, m_fim, [this] { return PnListaEmail; }, [this] { SigaListaEmailClick(); }));
   p.Corpo->addWidget(NomeLista);
   connect(SigaListaEmail, &QToolButton::clicked, this, [this] { SigaListaEmailClick(); });
   connect(SaidaListaEmail, &QToolButton::clicked, this, [this] { SaidaListaEmailClick(); });

@@ -221,7 +221,7 @@ QWidget* TTabelaDentista::montarDados() {
       e->setObjectName(c);
       if (dentistaEhData(c)) {
         e->setInputMask(QStringLiteral("00/00/0000"));
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { dataDigitada(e); });
+        connect(e, &QLineEdit::editingFinished, m_fim.Contexto(), [this, e] { dataDigitada(e); });
       }
       if (c == QLatin1String("Cpf")) e->setInputMask(QStringLiteral("000.000.000-00"));
       if (c == QLatin1String("email")) e->setMaxLength(100);
@@ -269,7 +269,7 @@ QWidget* TTabelaDentista::montarHorario() {
         connect(e, &QLineEdit::textEdited, this, [this] {
           if (!iniciarEdicao()) mostrarDentista();
         });
-        connect(e, &QLineEdit::editingFinished, this, [this, c] { horaDigitada(c); });
+        connect(e, &QLineEdit::editingFinished, m_fim.Contexto(), [this, c] { horaDigitada(c); });
         Campos[c] = e;
       }
       auto* intervalo = new QComboBox(pagina);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "verticals/dados/dentista_dados.h"
+#include "shared/fim_da_janela.h"
 
 class QComboBox;
 class QFrame;
@@ -99,6 +100,9 @@ private:
   QWidget* montarHorario();
   QWidget* montarAgenda();
   void montarPaineis();
+  // The fields' connections, ended before its base's end moves the focus
+  // (a field left then would reach the half-ended window).
+  TFimDaJanela m_fim;
 };
 
 extern QPointer<TTabelaDentista> TabelaDentista;

@@ -5,6 +5,7 @@
 // mode of another module.
 #include "support/teste.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -202,6 +203,42 @@ TEST_F(CadastroFornecedorTela, ContatosAvaliacoesEModoInclusao) {
   EXPECT_EQ(V("select concat(fantasia,'/',nome,'/',empresa,'/',tipocli) from fornec where fantasia='BETA'"),
             "BETA/BETA/LOJA1/BOM");
   EXPECT_TRUE(guarda.isNull() || guarda->isHidden());
+}
+
+// The register ended while a changed field has the keys (a wrong CNPJ, CPF
+// or participant code, a trade name with no legal name, a state): its base's
+// end takes the keys away, and the field's leaving reaches nothing of the
+// half-ended register (no check, no message). The sanitized build checks the
+// type of every call: a handler that reached it was a report there.
+TEST_F(CadastroFornecedorTela, FechadoComUmCampoAlteradoNasTeclas) {
+  struct Caso {
+    const char* Coluna;
+    const char* Texto;
+  };
+  for (const Caso& c : {Caso{"cgc", "11.222.333/0001-82"}, Caso{"cpf", "111.444.777-30"},
+                        Caso{"codigoparticipante", "X"}, Caso{"fantasia", "ACME"}, Caso{"uf", "ZZ"}}) {
+    SCOPED_TRACE(c.Coluna);
+    auto* janela = new TCadastroFornecedor;
+    const QPointer<TCadastroFornecedor> guarda(janela);
+    janela->EditarFornecedor();
+    janela->IncluirClick();
+    janela->show();
+    QApplication::setActiveWindow(janela);
+    QLineEdit* e = janela->Campo(QLatin1String(c.Coluna));
+    ASSERT_TRUE(e);
+    e->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), e);
+    e->setText(QString::fromLatin1(c.Texto));
+    e->setModified(true);
+    Roteiro.Limpar();
+    delete janela;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guarda.isNull());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  }
+  EXPECT_EQ(V("select count(*) from fornec"), "0");
 }
 
 TEST_F(CadastroFornecedorTela, ListasEditoresF3EstadoERegistroDasAlteracoes) {
