@@ -11,7 +11,8 @@
 # a window's handler run after the window's own destructor) or a leak stops
 # the process with a report. Every report is written to
 # build-asan/relatorios/ (the tests fork a process a test, whose output the
-# run does not always show), printed at the end, and fails the run. Leaks
+# run does not always show) or, a forked test's, to the test's output, which
+# the run's log keeps: both are counted, printed at the end, and fail the run. Leaks
 # inside the toolkit's own libraries are suppressed by
 # scripts/sanitizers/lsan.supp, one reason a line.
 #
@@ -57,8 +58,23 @@ for r in "${achados[@]}"; do
   echo "==== $r"
   head -n 60 "$r"
 done
-echo "sanitized run: $((fim - inicio)) s, ${#achados[@]} report(s) in $relatorios"
-if [ "${#achados[@]}" -gt 0 ] && [ "$rc" = 0 ]; then
+# A report can also reach the tests' output rather than a file (a forked
+# test's, written to the standard error it shares with its parent): CTest's
+# log of the run holds every entry's output, passed or failed, and each
+# report in it starts with one of these lines.
+registro="$build/Testing/Temporary/LastTest.log"
+marcas='runtime error: |ERROR: AddressSanitizer|ERROR: LeakSanitizer'
+na_saida=0
+if [ -f "$registro" ]; then
+  na_saida=$(grep -cE "$marcas" "$registro")
+  if [ "$na_saida" -gt 0 ]; then
+    echo "==== reports in the tests' output ($registro)"
+    grep -nE "$marcas|^[0-9]+/[0-9]+ Test: " "$registro" | grep -B1 -E "$marcas" | head -n 120
+  fi
+fi
+echo "sanitized run: $((fim - inicio)) s, ${#achados[@]} report file(s) in $relatorios," \
+  "$na_saida report(s) in the tests' output"
+if [ $((${#achados[@]} + na_saida)) -gt 0 ] && [ "$rc" = 0 ]; then
   rc=1
 fi
 exit "$rc"
