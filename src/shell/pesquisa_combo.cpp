@@ -1,6 +1,8 @@
 #include "shell/pesquisa_combo.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 
 #include <QEvent>
@@ -151,10 +153,23 @@ void TF3ComboSql::VerTabelaCombo(const ArgumentosPesquisaCombo& argumentos) {
     if (entrada.isEmpty() && Lista->rowCount() == 1 && Lista->item(0, 0)) entrada = Lista->item(0, 0)->text();
     if (!entrada.isEmpty()) return escolherValor(entrada);
   }
-  setGeometry(m_args.Esquerda, m_args.Topo, std::max(120, m_args.Largura), std::max(80, m_args.Altura));
+  const QRect pedido(m_args.Esquerda, m_args.Topo, std::max(120, m_args.Largura), std::max(80, m_args.Altura));
+  const QScreen* tela = QGuiApplication::screenAt(pedido.topLeft());
+  if (!tela) tela = QGuiApplication::primaryScreen();
+  const QRect area = tela ? tela->availableGeometry() : pedido;
+  setGeometry(LugarDaLista(pedido, area, m_destino ? m_destino->mapToGlobal(QPoint(0, 0)).y() : area.bottom() + 1));
   prenderNaDona();
   show();
   if (m_args.ConfereCampo && !atual.trimmed().isEmpty() && Lista->rowCount() == 0) recusarDigitado();
+}
+
+QRect LugarDaLista(const QRect& pedido, const QRect& area, int topoDoCampo) {
+  QRect r = pedido;
+  if (r.bottom() > area.bottom()) r.moveBottom(std::min(area.bottom(), topoDoCampo - 1));
+  if (r.top() < area.top()) r.moveTop(area.top());
+  if (r.right() > area.right()) r.moveRight(area.right());
+  if (r.left() < area.left()) r.moveLeft(area.left());
+  return r;
 }
 
 void TF3ComboSql::prenderNaDona() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include "platform/banco.h"
@@ -79,6 +80,12 @@ private:
   void limparDestino();
   void fecharLista();
 };
+
+// Where the list goes: as asked (under its field) when that lies on the
+// screen's free area; with no room below, above the field, whose top is
+// `topoDoCampo` (screen coordinates, or the area's bottom when unknown), as
+// a drop-down opens; moved left into the area when it runs off its right.
+QRect LugarDaLista(const QRect& pedido, const QRect& area, int topoDoCampo);
 
 // Installs the list behind the hub's drop-down routine.
 void RegistrarPesquisaCombo();

@@ -560,4 +560,27 @@ TEST_F(PesquisaCombo, TeclasDigitadasEnquantoAbreSaoDaListaEmOrdem) {
   }
 }
 
+// The list drops under its field while the screen's free area holds it;
+// a field near the bottom (a window's footer) gets it above, and one near
+// the right edge gets it moved in: the list is always wholly on the screen.
+TEST(LugarDaListaCombo, FicaNaTelaAcimaDoCampoQuandoNaoCabeEmbaixo) {
+  const QRect tela(0, 0, 1366, 768);
+  const struct {
+    const char* caso;
+    QRect pedido;
+    int topoDoCampo;
+    QRect esperado;
+  } casos[] = {
+      {"cabe embaixo", {6, 300, 253, 200}, 278, {6, 300, 253, 200}},
+      {"rodapé: acima do campo", {6, 699, 253, 200}, 677, {6, 477, 253, 200}},
+      {"campo desconhecido: no fim da tela", {6, 699, 253, 200}, 768, {6, 568, 253, 200}},
+      {"na borda direita", {1300, 100, 253, 200}, 78, {1113, 100, 253, 200}},
+      {"mais alta que o espaço acima", {6, 700, 253, 760}, 150, {6, 0, 253, 760}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EXPECT_EQ(LugarDaLista(c.pedido, tela, c.topoDoCampo), c.esperado);
+  }
+}
+
 }  // namespace
