@@ -423,6 +423,30 @@ void TMelvoraDb::MesasxAfterScroll() {
   Scroll();
 }
 
+bool TMelvoraDb::AtualizarContaMudada() {
+  const QString numero = m_form->NumeroVendaAtual().trimmed();
+  if (numero.isEmpty() || VendaX.Vazio() || VendaX.Editando() || VendaDet.Editando()) return false;
+  try {
+    TConsulta q(&m_p.VarnelRede);
+    q.SetSQL(QStringLiteral("select v.total,(select count(*) from vendadet d where d.empresa=v.empresa and "
+                            "d.numero=v.numero) from venda v where v.empresa=:e and v.numero=:n"));
+    q.ParamByName(QStringLiteral("e")) = m_p.EmpresaPadrao.Text;
+    q.ParamByName(QStringLiteral("n")) = numero;
+    q.Open();
+    if (q.Eof()) return false;
+    const int linhas = VendaDet.Vazio() ? 0 : VendaDet.Consulta.RecordCount();
+    if (RotinasNumero::Arredonda2(q.Fields(0).AsFloat()) ==
+            RotinasNumero::Arredonda2(VendaX.Numero(QStringLiteral("total"))) &&
+        q.Fields(1).AsInteger() == linhas)
+      return false;
+  } catch (const ErroBanco& e) {
+    m_p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+    return false;
+  }
+  Scroll();
+  return true;
+}
+
 void TMelvoraDb::Scroll() {
   IFormRestaurante& f = *m_form;
   const auto desconto = [](double d) {

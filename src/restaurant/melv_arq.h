@@ -97,6 +97,11 @@ public:
   // removed, the default customer read.
   void CaixaDbCreate();
   void Scroll();
+  // The bill shown read again when another station changed it since (a
+  // terminal's item, a cancellation): its total or its number of rows
+  // differ from the stored ones. Nothing while a row of it is in edit.
+  // Returns whether it was read again.
+  bool AtualizarContaMudada();
   // Stores the sale's total and discount; with `consulta` it is read again,
   // and the hall shows its total. Returns the total (0 when not written).
   double SomaTotal(const QString& numero, const QString& empresa, const QString& desconto,
@@ -173,8 +178,9 @@ public:
   // --- delivery orders (melv_arq_delivery.cpp) -----------------------------------------------
   // Each one business write; false (the user told) when it failed.
   // A new order for a registered customer; its number, empty when the
-  // customer is not registered or the write failed.
-  QString AbrirPedidoDelivery(const QString& cliente, const QString& entregador);
+  // customer is not registered or the write failed; `semEndereco` as the
+  // data class says.
+  QString AbrirPedidoDelivery(const QString& cliente, const QString& entregador, bool* semEndereco = nullptr);
   bool EstadoDelivery(const QString& numero, const QString& empresa, const QString& estado);
   // `concluido` false: the order has no titles (nothing changed).
   bool ConcluirDelivery(const QString& numero, const QString& empresa, bool porEmpresa, bool& concluido);

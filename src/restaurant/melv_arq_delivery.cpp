@@ -1,9 +1,10 @@
 // The data module's writes of the delivery orders, each one business write.
 #include "restaurant/melv_arq.h"
 
-QString TMelvoraDb::AbrirPedidoDelivery(const QString& cliente, const QString& entregador) {
+QString TMelvoraDb::AbrirPedidoDelivery(const QString& cliente, const QString& entregador, bool* semEndereco) {
   QString numero;
-  if (!escrever([&](TVendaMesaDados& d) { numero = d.AbrirPedidoDelivery(cliente, entregador); })) return {};
+  if (!escrever([&](TVendaMesaDados& d) { numero = d.AbrirPedidoDelivery(cliente, entregador, semEndereco); }))
+    return {};
   return numero;
 }
 

@@ -124,6 +124,18 @@ TEST_F(DeliverySalao, PedidoNovoComFonesEHistorico) {
   EXPECT_EQ(r->NomeCliente(), " MARIA");
   EXPECT_EQ(r->PnGarcon->text(), "Moto-Boy");
 
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  // A customer without a street address: the order made, the operator told
+  // the slip would have none.
+  Rede("insert into cliente (fantasia,foneresidencial,endereco,bairro) values ('SEM RUA','3333-0000','  ','CENTRO')");
+  const QString semRua = NovoPedido(r, "SEM RUA");
+  EXPECT_TRUE(semRua.startsWith("PD-")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, o cliente SEM RUA não tem endereço cadastrado: o comprovante da entrega sairá sem "
+                              "endereço. Complete o cadastro do cliente antes de imprimi-lo !!!"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Roteiro.Mensagens().size(), 1u);
+  Rede("delete from venda where numero='" + semRua + "'");
+
   // An unregistered customer, or none chosen: no order.
   NovoPedido(r, "NINGUEM");
   NovoPedido(r, "");

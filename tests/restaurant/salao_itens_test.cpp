@@ -334,6 +334,50 @@ TEST_F(ItensSalao, LinhaDeOutroTerminalDuranteOItemEntraNoTotal) {
   }
 }
 
+// The bill in view while a terminal adds to it and cancels from it: the
+// map's refresh shows its total and lines as stored; a refresh with nothing
+// changed leaves the grid where the waiter put it.
+TEST_F(ItensSalao, ContaEmVistaSegueOTerminalNoRefresh) {
+  Produto("0012", "SUCO", 7.5);
+  Produto("0013", "AGUA", 3);
+  TRestaurante* r = NaMesa("005");
+  Lancar(r, "12");
+  Lancar(r, "13");
+  const QString n = V("select numerovenda from mesas where mesa='005'");
+  ASSERT_TRUE(n.startsWith("VN-"));
+  const auto total = [&] { return r->TotalDisplayRotulo->text().trimmed(); };
+  ASSERT_EQ(total(), "10,50");
+  r->DbMesa->setFocus();
+  const struct {
+    const char* nome;
+    QStringList sql;
+    const char* total;
+    int linhas;
+  } casos[] = {
+      {"um item do terminal",
+       {"insert into vendadet (empresa,numero,codigo,descricao,qtde,precovenda,total,tipo) select empresa,numero,"
+        "'0012','SUCO',2,7.5,15,tipo from vendadet where numero='" + n + "' limit 1",
+        "update venda set total=total+15 where numero='" + n + "'"},
+       "25,50", 3},
+      {"um item cancelado no terminal",
+       {"update vendadet set tipo='R' where numero='" + n + "' and codigo='0013'",
+        "update venda set total=total-3 where numero='" + n + "'"},
+       "22,50", 3},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    for (const QString& sql : c.sql) Rede(sql);
+    r->TempoRefreshTimer();
+    EXPECT_EQ(total(), c.total);
+    EXPECT_EQ(r->DbgVenda->rowCount(), c.linhas);
+  }
+  r->DbgVenda->setCurrentCell(0, 0);
+  r->TempoRefreshTimer();
+  EXPECT_EQ(r->DbgVenda->currentRow(), 0);
+  EXPECT_EQ(total(), "22,50");
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
 TEST_F(ItensSalao, EtiquetaDaBalancaEPrecoPromocional) {
   Local("update configgrl set codigofilizola='2'");
   Produto("20012", "BUFFET KG", 24.68);

@@ -372,7 +372,9 @@ public:
   // customer (`fantasia`), carried by `entregador`: the customer's phones
   // and history (its own text and the items of its last three sales of
   // kinds "6" and "1"). Empty when the customer is not registered.
-  QString AbrirPedidoDelivery(const QString& cliente, const QString& entregador);
+  // `semEndereco` (when given) tells whether the customer's street
+  // address is blank: the slip would go out without one.
+  QString AbrirPedidoDelivery(const QString& cliente, const QString& entregador, bool* semEndereco = nullptr);
   // The order's preparation state ("FAZENDO", "VIAJANDO").
   void EstadoDelivery(const QString& numero, const QString& empresa, const QString& estado);
   // The order concluded (empty state), only while it has titles of its own

@@ -5,11 +5,12 @@
 #include "restaurant/regras/delivery_regras.h"
 #include "shared/escrita_rede.h"
 
-QString TVendaMesaDados::AbrirPedidoDelivery(const QString& cliente, const QString& entregador) {
-  TConsulta c = Abrir(QStringLiteral("select fantasia,FoneResidencial,FoneComercial,historico from cliente where "
-                                     "fantasia=:c limit 0,1"),
+QString TVendaMesaDados::AbrirPedidoDelivery(const QString& cliente, const QString& entregador, bool* semEndereco) {
+  TConsulta c = Abrir(QStringLiteral("select fantasia,FoneResidencial,FoneComercial,historico,endereco from cliente "
+                                     "where fantasia=:c limit 0,1"),
                       {{QStringLiteral("c"), cliente}});
   if (!c.Active() || c.IsEmpty()) return {};
+  if (semEndereco) *semEndereco = c.Fields(4).AsString().trimmed().isEmpty();
   const QString fantasia = c.Fields(0).AsString();
   const QString placa = RegrasDelivery::PlacaDelivery(c.Fields(1).AsString(), c.Fields(2).AsString());
   const QString historico = c.Fields(3).AsString();

@@ -855,7 +855,12 @@ void TRestaurante::RelogioTimer() {
   HoraNow->setText(p.HoraDisplay.Text);
 }
 
-void TRestaurante::TempoRefreshTimer() { MontaMesa(&TempoRefresh); }
+void TRestaurante::TempoRefreshTimer() {
+  MontaMesa(&TempoRefresh);
+  // The bill in view follows what the terminals add to it, as the map does.
+  if (MelvoraDb && (Pagina_->currentWidget() == PgPeriferica || Pagina_->currentWidget() == PgLinear))
+    MelvoraDb->AtualizarContaMudada();
+}
 
 // ---------------------------------------------------------------------------
 // Closing

@@ -350,10 +350,19 @@ QString TRestaurante::CriaVendaDelivery() {
     return {};
   }
   if (ClienteDelivery.trimmed().isEmpty()) return {};
-  const QString numero = db.AbrirPedidoDelivery(ClienteDelivery, NomeVendedor->text());
+  bool semEndereco = false;
+  const QString numero = db.AbrirPedidoDelivery(ClienteDelivery, NomeVendedor->text(), &semEndereco);
   if (numero.isEmpty()) return {};
+  const QString cliente = ClienteDelivery.trimmed();
   ClienteDelivery.clear();
   MontaDelivery(numero);
+  // The order stands; the operator learns before the slip that the
+  // delivery man would have no address to go to.
+  if (semEndereco)
+    MostrarMensagem(apelido() + QStringLiteral(", o cliente ") + cliente +
+                        QStringLiteral(" não tem endereço cadastrado: o comprovante da entrega sairá sem endereço. "
+                                       "Complete o cadastro do cliente antes de imprimi-lo !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"));
   return numero;
 }
 
