@@ -71,6 +71,25 @@ protected:
     DigitarNoCampo(texto);
   }
 
+  // The receivables' footer, from the grid's last column: its lists drop
+  // over their fields in turn and take the value typed (the result centre,
+  // the plan of accounts, the payment form from the central server's forms,
+  // the deposit account); a new title then gets its history and the
+  // cheque's (or card's, bank's, slip's) number, which a new shop requires;
+  // Tab on to the kind of posting, whose Enter saves.
+  void RodapeDoTitulo(bool novo) {
+    for (const char* valor : {"VENDAS", "VENDA DE PRODUTOS", "DINHEIRO", "CAIXA"}) {
+      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+      DigitarEnter(QString::fromLatin1(valor));
+    }
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
+    if (novo) Digitar(QStringLiteral("RECEBIDO NO BALCAO"));
+    Teclas(QStringLiteral("Tab"));
+    if (novo) Digitar(QStringLiteral("1"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Return"));
+  }
+
   // The field with the keys typed over (Ctrl+A): the first key asks
   // "Deseja Realmente alterar este Arquivo ?" ("Sim"), the rest follows.
   void DigitarNoCampo(const QString& texto) {
@@ -186,40 +205,35 @@ TEST_F(CentralReal, DuasEstacoesNoMesmoCliente) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
   EXPECT_EQ(Valor(mensagens), antes);
 
-  // A title received at the counter, settled as it is posted: Insert, her
-  // name in the list's first column, Tab on to "Previsto" (150,40), then
-  // "Pagamento" (today) and "Pago" (150,40); Tab past the last column onto
-  // the footer, whose lists drop over their fields in turn and take the
-  // value typed: the result centre, the plan of accounts, the payment form
-  // (the central server's forms) and the deposit account; then the
-  // history, the cheque's (or card's, bank's, slip's) number, which a new
-  // shop requires, and Tab on to the kind of posting, whose Enter saves.
-  // The title is stored received on the central server.
-  Passo(QStringLiteral("titulo recebido na segunda estacao"));
+  // A title of hers, posted open and then settled, by keys: Insert, her
+  // name in the list's first column, Tab on to "Previsto" (150,40) and on
+  // past the last column onto the footer (see RodapeDoTitulo): stored open
+  // on the central server. Then, on her row again (the save leaves the keys
+  // on its document), Tab on to "Pagamento" (today) and "Pago" (150,40), and
+  // the footer again: stored received, for what was paid.
+  Passo(QStringLiteral("titulo lancado na segunda estacao"));
+  const QString titulo = QStringLiteral(
+      "select concat_ws('|',tipo,cliente,format(valorprevisto,2),format(valorreal,2),ifnull(datapagamento,'-'),"
+      "formapagamento,clienteconta,historico,numerodocumento) from recpag");
   Teclas(QStringLiteral("Insert"));
   Digitar(QStringLiteral("PADARIA SOL"));
   for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
   Digitar(QStringLiteral("150,40"));
-  Teclas(QStringLiteral("Tab"));
+  for (int i = 0; i < 8; ++i) Teclas(QStringLiteral("Tab"));
+  RodapeDoTitulo(true);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(EsperarValor(titulo, QStringLiteral("2|PADARIA SOL|150.40|0.00|-|DINHEIRO|CAIXA|RECEBIDO NO BALCAO|1")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
+  Passo(QStringLiteral("titulo baixado na segunda estacao"));
+  for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
   Digitar(Hoje().toString(QStringLiteral("dd/MM/yyyy")));
   Teclas(QStringLiteral("Tab"));
   Digitar(QStringLiteral("150,40"));
   for (int i = 0; i < 6; ++i) Teclas(QStringLiteral("Tab"));
-  for (const char* valor : {"VENDAS", "VENDA DE PRODUTOS", "DINHEIRO", "CAIXA"}) {
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
-    DigitarEnter(QString::fromLatin1(valor));
-  }
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
-  Digitar(QStringLiteral("RECEBIDO NO BALCAO"));
-  Teclas(QStringLiteral("Tab"));
-  Digitar(QStringLiteral("1"));
-  Teclas(QStringLiteral("Tab"));
-  Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(EsperarValor(
-      QStringLiteral("select concat_ws('|',tipo,cliente,format(valorprevisto,2),format(valorreal,2),datapagamento,"
-                     "formapagamento,clienteconta,historico,numerodocumento) from recpag"),
-      QStringLiteral("4|PADARIA SOL|150.40|150.40|") + Hoje().toString(Qt::ISODate) +
-          QStringLiteral("|DINHEIRO|CAIXA|RECEBIDO NO BALCAO|1")));
+  RodapeDoTitulo(false);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(EsperarValor(titulo, QStringLiteral("4|PADARIA SOL|150.40|150.40|") + Hoje().toString(Qt::ISODate) +
+                                       QStringLiteral("|DINHEIRO|CAIXA|RECEBIDO NO BALCAO|1")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
   EXPECT_EQ(Valor(mensagens), antes);
   Teclas(QStringLiteral("Esc"));
