@@ -194,6 +194,17 @@ TEST_F(MenuFiscalReal, CadaItemComOSeuArquivo) {
   ASSERT_FALSE(HasFatalFailure());
   nome = Gerado(antes, QStringLiteral("LMFS.txt"), QStringLiteral("Menu Fiscal"));
   EXPECT_FALSE(TiposAssinados(nome).isEmpty());
+  // The reading names itself, the printer, its user and the period, and
+  // says the period has no reduction yet.
+  {
+    const QString lmfs = QString::fromLatin1(Conteudo(nome));
+    const QString dia = hoje.toString(QStringLiteral("dd/MM/yyyy"));
+    for (const QString& trecho :
+         {QStringLiteral("LEITURA DA MEMORIA FISCAL SIMPLIFICADA"), QStringLiteral("FAB:") + serie,
+          QStringLiteral("CNPJ:11222333000181"), QStringLiteral("PERIODO: ") + dia + QStringLiteral(" A ") + dia,
+          QStringLiteral("NAO HOUVE REDUCAO Z NO PERIODO")})
+      EXPECT_TRUE(lmfs.contains(trecho)) << trecho.toStdString() << "\n" << lmfs.toStdString();
+  }
 
   // "Espelho MFD" of the day: its dates keep a two-digit year, the year
   // typed whole as in every other date.
@@ -204,8 +215,16 @@ TEST_F(MenuFiscalReal, CadaItemComOSeuArquivo) {
   Sim();
   ASSERT_FALSE(HasFatalFailure());
   nome = Gerado(antes, QStringLiteral("EspelhoData.txt"), QStringLiteral("Menu Fiscal"));
-  EXPECT_TRUE(QString::fromLatin1(Conteudo(nome)).contains(QStringLiteral("COO:") + coo.rightJustified(6, '0')))
-      << Conteudo(nome).toStdString();
+  // Every document of the day, in the order printed: the X reading and the
+  // fiscal memory readings besides the coupon.
+  {
+    const QString espelho = QString::fromLatin1(Conteudo(nome));
+    const qsizetype cupom = espelho.indexOf(QStringLiteral("COO:") + coo.rightJustified(6, '0'));
+    const qsizetype x = espelho.indexOf(QStringLiteral("LEITURA X"));
+    EXPECT_GE(cupom, 0) << espelho.toStdString();
+    EXPECT_GT(x, cupom) << espelho.toStdString();
+    EXPECT_GT(espelho.indexOf(QStringLiteral("LEITURA DA MEMORIA FISCAL"), x), x) << espelho.toStdString();
+  }
 
   // "Tab. Prod.": the products, with their prices.
   Passo(QStringLiteral("tabela de produtos"));

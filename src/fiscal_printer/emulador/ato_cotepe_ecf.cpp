@@ -40,8 +40,14 @@ QDate dataDoCoo(const TEcfEmulada& e, int coo) {
   return e.DataMovimento();
 }
 
-QList<TCupomJornal> cuponsDoJornal(const QStringList& fita) {
+// The line that opens a coupon on the journal, with its COO and CCF.
+const QRegularExpression& aberturaDeCupom() {
   static const QRegularExpression abertura(QStringLiteral("CUPOM FISCAL  COO:(\\d+)  CCF:(\\d+)"));
+  return abertura;
+}
+
+QList<TCupomJornal> cuponsDoJornal(const QStringList& fita) {
+  const QRegularExpression& abertura = aberturaDeCupom();
   static const QRegularExpression item(QStringLiteral("^(\\d{3}) (\\S*) (.*) (\\S+) x (\\S+) (\\S+) (\\S+)$"));
   static const QRegularExpression cancelamento(QStringLiteral("^CANCELAMENTO ITEM (\\d{3})"));
   QList<TCupomJornal> cupons;
@@ -150,43 +156,82 @@ QStringList AtoCotepeEcf(const TEcfEmulada& e, bool porData, const QString& inic
   return saida;
 }
 
+namespace {
+
+// The first line of a document of the journal that is no coupon.
+bool inicioDeOutroDocumento(const QString& linha) {
+  static const char* const titulos[] = {"LEITURA X",
+                                        "REDUCAO Z",
+                                        "LEITURA DA MEMORIA FISCAL",
+                                        "RELATORIO GERENCIAL",
+                                        "COMPROVANTE NAO FISCAL",
+                                        "COMPROVANTE CREDITO OU DEBITO",
+                                        "ESTORNO DE COMPROVANTE DE CREDITO OU DEBITO",
+                                        "ABERTURA DO DIA"};
+  for (const char* t : titulos)
+    if (linha.startsWith(QLatin1String(t))) return true;
+  return false;
+}
+
+}  // namespace
+
 QStringList EspelhoMfdEcf(const QStringList& fita) {
+  const QRegularExpression& abertura = aberturaDeCupom();
   const QString regra48(48, QLatin1Char('-')), regra18(18, QLatin1Char('-'));
+  const QList<TCupomJornal> cupons = cuponsDoJornal(fita);
+  qsizetype proximo = 0;
+  // Inside a document other than a coupon: its lines as printed.
+  bool outro = false;
   QStringList saida;
-  for (const TCupomJornal& c : cuponsDoJornal(fita)) {
-    saida << QStringLiteral("CCF:%1").arg(zeros(c.Ccf, 6)).leftJustified(36, QLatin1Char(' ')) +
-                 QStringLiteral("COO:") + zeros(c.Coo, 6)
-          << QStringLiteral("                 CUPOM FISCAL")
-          << QStringLiteral("ITEM CÓDIGO         DESCRIÇÃO")
-          << QStringLiteral("QTD.UN.      VL.UNIT.( R$ )  ST     VL.ITEM( R$ )") << regra48;
-    for (const TLinhaJornalEcf& l : c.Linhas) {
-      if (l.Cancelamento) {
-        saida << QStringLiteral("cancelamento de item:") + zeros(l.Numero, 3);
-        continue;
+  for (qsizetype i = 0; i < fita.size(); ++i) {
+    const QString& linha = fita.at(i);
+    if (abertura.match(linha).hasMatch()) {
+      outro = false;
+      if (proximo >= cupons.size()) continue;
+      const TCupomJornal& c = cupons.at(proximo++);
+      saida << QStringLiteral("CCF:%1").arg(zeros(c.Ccf, 6)).leftJustified(36, QLatin1Char(' ')) +
+                   QStringLiteral("COO:") + zeros(c.Coo, 6)
+            << QStringLiteral("                 CUPOM FISCAL")
+            << QStringLiteral("ITEM CÓDIGO         DESCRIÇÃO")
+            << QStringLiteral("QTD.UN.      VL.UNIT.( R$ )  ST     VL.ITEM( R$ )") << regra48;
+      for (const TLinhaJornalEcf& l : c.Linhas) {
+        if (l.Cancelamento) {
+          saida << QStringLiteral("cancelamento de item:") + zeros(l.Numero, 3);
+          continue;
+        }
+        const QString cabeca = zeros(l.Numero, 3) + QLatin1Char(' ') + l.Codigo + QLatin1Char(' ') + l.Descricao;
+        bool inteira = false;
+        const int q = l.Quantidade.toInt(&inteira);
+        if (inteira && q > 0 && q < 100 && l.Unitario.size() <= 9 && l.Total.size() <= 12) {
+          // One line: the quantity before the "x" at column 34, the amount
+          // ending at column 56, "G" at 57.
+          saida << cabeca.left(30).leftJustified(31, QLatin1Char(' ')) +
+                       l.Quantidade.rightJustified(2, QLatin1Char(' ')) + QLatin1Char('x') +
+                       l.Unitario.rightJustified(9, QLatin1Char(' ')) + l.Total.rightJustified(13, QLatin1Char(' ')) +
+                       QLatin1Char('G');
+        } else {
+          // Two lines: the description, then the quantity before "X" at
+          // column 21, the unit price after it and the amount before "G" at
+          // column 48.
+          saida << cabeca.left(46)
+                << QString(12, QLatin1Char(' ')) + l.Quantidade.left(7).rightJustified(7, QLatin1Char(' ')) +
+                       QStringLiteral(" X") + l.Unitario.left(10).leftJustified(10, QLatin1Char(' ')) +
+                       QString(6, QLatin1Char(' ')) + l.Total.left(9).rightJustified(9, QLatin1Char(' ')) +
+                       QStringLiteral(" G");
+        }
       }
-      const QString cabeca = zeros(l.Numero, 3) + QLatin1Char(' ') + l.Codigo + QLatin1Char(' ') + l.Descricao;
-      bool inteira = false;
-      const int q = l.Quantidade.toInt(&inteira);
-      if (inteira && q > 0 && q < 100 && l.Unitario.size() <= 9 && l.Total.size() <= 12) {
-        // One line: the quantity before the "x" at column 34, the amount
-        // ending at column 56, "G" at 57.
-        saida << cabeca.left(30).leftJustified(31, QLatin1Char(' ')) +
-                     l.Quantidade.rightJustified(2, QLatin1Char(' ')) + QLatin1Char('x') +
-                     l.Unitario.rightJustified(9, QLatin1Char(' ')) + l.Total.rightJustified(13, QLatin1Char(' ')) +
-                     QLatin1Char('G');
-      } else {
-        // Two lines: the description, then the quantity before "X" at
-        // column 21, the unit price after it and the amount before "G" at
-        // column 48.
-        saida << cabeca.left(46)
-              << QString(12, QLatin1Char(' ')) + l.Quantidade.left(7).rightJustified(7, QLatin1Char(' ')) +
-                     QStringLiteral(" X") + l.Unitario.left(10).leftJustified(10, QLatin1Char(' ')) +
-                     QString(6, QLatin1Char(' ')) + l.Total.left(9).rightJustified(9, QLatin1Char(' ')) +
-                     QStringLiteral(" G");
-      }
+      saida << regra18 << QStringLiteral("TOTAL R$ ") + TextoCentavosEcf(c.Total);
+      if (c.Cancelado) saida << QStringLiteral("CUPOM FISCAL CANCELADO");
+      continue;
     }
-    saida << regra18 << QStringLiteral("TOTAL R$ ") + TextoCentavosEcf(c.Total);
-    if (c.Cancelado) saida << QStringLiteral("CUPOM FISCAL CANCELADO");
+    if (inicioDeOutroDocumento(linha)) {
+      outro = true;
+      saida << regra48;
+    } else if (i + 1 < fita.size() && abertura.match(fita.at(i + 1)).hasMatch()) {
+      // The printer's name heads the next coupon.
+      outro = false;
+    }
+    if (outro) saida << linha;
   }
   return saida;
 }

@@ -42,15 +42,18 @@ QStringList RegistrosMemoriaCotepe(const TIdentidadeCotepe& id, const QDate& ini
 // holds no movement). Empty when the range is not one.
 QStringList AtoCotepeEcf(const TEcfEmulada& e, bool porData, const QString& inicio, const QString& fim);
 
-// The printed image of the coupons of a journal (the mirror of the MFD), at
-// the columns a Bematech mirror prints them: "CCF:" and, from column 37,
+// The printed image of the documents of a journal (the mirror of the MFD):
+// the coupons at the columns a Bematech mirror prints them: "CCF:" and, from column 37,
 // "COO:" and the number; three heading lines and a rule of 48 hyphens; each
 // item on one line (number, code from column 5, description, quantity
 // before the "x" of column 34, unit price, amount ending at column 56, "G"
 // at 57) or, when its numbers do not fit there, on two (the values line
 // with the quantity before the "X" of column 21, the unit price after it
 // and the amount before the "G" of column 48); "cancelamento de item:nnn"
-// where an item was cancelled; a rule of 18 hyphens and the total.
+// where an item was cancelled; a rule of 18 hyphens and the total. Every
+// other document of the journal (the X reading, a reduction, a fiscal
+// memory reading, a report, a receipt) after a rule of 48 hyphens, as
+// printed; all in the order printed.
 QStringList EspelhoMfdEcf(const QStringList& fita);
 
 }  // namespace FachadaEcf

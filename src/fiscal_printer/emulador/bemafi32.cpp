@@ -365,33 +365,35 @@ int Bematech_FI_ReducaoZ(const char* data, const char* hora) {
 
 namespace {
 
-QStringList memoriaPorData(const char* inicio, const char* fim) {
+// The library's flag: "c" the complete reading, "s" the simplified one.
+QStringList memoriaPorData(const char* inicio, const char* fim, const char* tipo) {
   if (!porta()) return {};
-  return EcfEmulada().LeituraMemoriaFiscal(data(inicio), data(fim));
+  return EcfEmulada().LeituraMemoriaFiscal(data(inicio), data(fim), QString::fromLatin1(tipo ? tipo : ""));
 }
 
-QStringList memoriaPorReducao(const char* inicio, const char* fim) {
+QStringList memoriaPorReducao(const char* inicio, const char* fim, const char* tipo) {
   if (!porta()) return {};
   return EcfEmulada().LeituraMemoriaFiscal(QString::fromLatin1(inicio).trimmed().toInt(),
-                                           QString::fromLatin1(fim).trimmed().toInt());
+                                           QString::fromLatin1(fim).trimmed().toInt(),
+                                           QString::fromLatin1(tipo ? tipo : ""));
 }
 
 }  // namespace
 
-int Bematech_FI_LeituraMemoriaFiscalDataMFD(const char* inicio, const char* fim, const char*) {
-  return codigo(!memoriaPorData(inicio, fim).isEmpty());
+int Bematech_FI_LeituraMemoriaFiscalDataMFD(const char* inicio, const char* fim, const char* tipo) {
+  return codigo(!memoriaPorData(inicio, fim, tipo).isEmpty());
 }
 
-int Bematech_FI_LeituraMemoriaFiscalReducaoMFD(const char* inicio, const char* fim, const char*) {
-  return codigo(!memoriaPorReducao(inicio, fim).isEmpty());
+int Bematech_FI_LeituraMemoriaFiscalReducaoMFD(const char* inicio, const char* fim, const char* tipo) {
+  return codigo(!memoriaPorReducao(inicio, fim, tipo).isEmpty());
 }
 
-int Bematech_FI_LeituraMemoriaFiscalSerialDataMFD(const char* inicio, const char* fim, const char*) {
-  return memoriaEmArquivo(memoriaPorData(inicio, fim));
+int Bematech_FI_LeituraMemoriaFiscalSerialDataMFD(const char* inicio, const char* fim, const char* tipo) {
+  return memoriaEmArquivo(memoriaPorData(inicio, fim, tipo));
 }
 
-int Bematech_FI_LeituraMemoriaFiscalSerialReducaoMFD(const char* inicio, const char* fim, const char*) {
-  return memoriaEmArquivo(memoriaPorReducao(inicio, fim));
+int Bematech_FI_LeituraMemoriaFiscalSerialReducaoMFD(const char* inicio, const char* fim, const char* tipo) {
+  return memoriaEmArquivo(memoriaPorReducao(inicio, fim, tipo));
 }
 
 // ---------------------------------------------------------------------------

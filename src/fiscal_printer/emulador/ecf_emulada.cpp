@@ -866,7 +866,7 @@ QString linhaMemoria(const TReducaoEcf& z) {
 }
 }  // namespace
 
-QStringList TEcfEmulada::lerMemoria(const QString& chamada, bool valida,
+QStringList TEcfEmulada::lerMemoria(const QString& chamada, bool valida, const QString& periodo, const QString& tipo,
                                     const std::function<bool(const TReducaoEcf&)>& escolhida) {
   QStringList linhas;
   if (!receber(chamada)) return linhas;
@@ -874,9 +874,40 @@ QStringList TEcfEmulada::lerMemoria(const QString& chamada, bool valida,
     concluir(false, StatusEcf::TipoParametroInvalido);
     return linhas;
   }
-  linhas << QStringLiteral("LEITURA DA MEMORIA FISCAL");
-  for (const TReducaoEcf& z : m_memoria)
-    if (escolhida(z)) linhas << linhaMemoria(z);
+  const bool completa = tipo.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0;
+  const bool simplificada = tipo.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0;
+  linhas << QStringLiteral("LEITURA DA MEMORIA FISCAL") +
+                (completa ? QStringLiteral(" COMPLETA") : simplificada ? QStringLiteral(" SIMPLIFICADA") : QString())
+         << Marca + QLatin1Char(' ') + Modelo + QStringLiteral("  FAB:") + NumeroFabricacao
+         << QStringLiteral("MF ADICIONAL:") + MfAdicional + QStringLiteral("  TIPO:") + Tipo
+         << QStringLiteral("CNPJ:") + Cnpj + QStringLiteral("  IE:") + Ie << QStringLiteral("PERIODO: ") + periodo;
+  int reducoes = 0;
+  qint64 vendaBruta = 0, cancelamentos = 0, descontos = 0;
+  QMap<QString, qint64> totais;
+  for (const TReducaoEcf& z : m_memoria) {
+    if (!escolhida(z)) continue;
+    ++reducoes;
+    vendaBruta += z.VendaBruta;
+    cancelamentos += z.Cancelamentos;
+    descontos += z.Descontos;
+    for (auto t = z.Totais.cbegin(); t != z.Totais.cend(); ++t) totais[t.key()] += t.value();
+    if (simplificada) continue;
+    linhas << linhaMemoria(z);
+    if (completa)
+      for (auto t = z.Totais.cbegin(); t != z.Totais.cend(); ++t)
+        linhas << QStringLiteral("  ") + t.key() + QStringLiteral(": ") + TextoCentavosEcf(t.value());
+  }
+  if (reducoes == 0) {
+    linhas << QStringLiteral("NAO HOUVE REDUCAO Z NO PERIODO");
+  } else {
+    linhas << QStringLiteral("TOTAL DO PERIODO  REDUCOES:%1").arg(reducoes, 4, 10, QLatin1Char('0'));
+    for (auto t = totais.cbegin(); t != totais.cend(); ++t)
+      linhas << QStringLiteral("  ") + t.key() + QStringLiteral(": ") + TextoCentavosEcf(t.value());
+    linhas << QStringLiteral("CANCELAMENTOS: ") + TextoCentavosEcf(cancelamentos)
+           << QStringLiteral("DESCONTOS: ") + TextoCentavosEcf(descontos)
+           << QStringLiteral("VENDA BRUTA: ") + TextoCentavosEcf(vendaBruta);
+  }
+  linhas << QStringLiteral("GT: ") + TextoCentavosEcf(m_gt);
   ++m_coo;
   ++m_gnf;
   imprimir(linhas);
@@ -884,17 +915,19 @@ QStringList TEcfEmulada::lerMemoria(const QString& chamada, bool valida,
   return linhas;
 }
 
-QStringList TEcfEmulada::LeituraMemoriaFiscal(const QDate& inicio, const QDate& fim) {
+QStringList TEcfEmulada::LeituraMemoriaFiscal(const QDate& inicio, const QDate& fim, const QString& tipo) {
+  const QString formato = QStringLiteral("dd/MM/yyyy");
   return lerMemoria(QStringLiteral("LeituraMemoriaFiscal:") + inicio.toString(Qt::ISODate),
-                    inicio.isValid() && fim.isValid() && fim >= inicio, [&](const TReducaoEcf& z) {
-                      return z.DataMovimento >= inicio && z.DataMovimento <= fim;
-                    });
+                    inicio.isValid() && fim.isValid() && fim >= inicio,
+                    inicio.toString(formato) + QStringLiteral(" A ") + fim.toString(formato), tipo,
+                    [&](const TReducaoEcf& z) { return z.DataMovimento >= inicio && z.DataMovimento <= fim; });
 }
 
-QStringList TEcfEmulada::LeituraMemoriaFiscal(int crzInicial, int crzFinal) {
+QStringList TEcfEmulada::LeituraMemoriaFiscal(int crzInicial, int crzFinal, const QString& tipo) {
   return lerMemoria(QStringLiteral("LeituraMemoriaFiscal:") + QString::number(crzInicial),
                     crzInicial > 0 && crzFinal >= crzInicial,
-                    [&](const TReducaoEcf& z) { return z.Crz >= crzInicial && z.Crz <= crzFinal; });
+                    QStringLiteral("CRZ %1 A %2").arg(crzInicial, 4, 10, QLatin1Char('0')).arg(crzFinal, 4, 10, QLatin1Char('0')),
+                    tipo, [&](const TReducaoEcf& z) { return z.Crz >= crzInicial && z.Crz <= crzFinal; });
 }
 
 // ---------------------------------------------------------------------------

@@ -133,9 +133,13 @@ public:
   bool LeituraX();
   bool ReducaoZ();
   // Fiscal memory reading between two dates or two reductions, printed on
-  // the journal; returns the lines read.
-  QStringList LeituraMemoriaFiscal(const QDate& inicio, const QDate& fim);
-  QStringList LeituraMemoriaFiscal(int crzInicial, int crzFinal);
+  // the journal; returns the lines read. `tipo` "c" is the complete reading
+  // (each reduction with its totals by rate), "s" the simplified one (the
+  // period's totals only); any other both the reductions and the totals.
+  // Either names the printer, its user and the period, and says when the
+  // period has no reduction.
+  QStringList LeituraMemoriaFiscal(const QDate& inicio, const QDate& fim, const QString& tipo = QString());
+  QStringList LeituraMemoriaFiscal(int crzInicial, int crzFinal, const QString& tipo = QString());
 
   // --- programming ------------------------------------------------------------
   bool ProgramarAliquota(const QString& aliquota);  // "1700" ICMS, "S0500" ISS
@@ -322,7 +326,7 @@ private:
   // cancelled.
   static QString linhaDesconto(int posicao, qint64 desconto);
   qint64 descontosDosItens() const;
-  QStringList lerMemoria(const QString& chamada, bool valida,
+  QStringList lerMemoria(const QString& chamada, bool valida, const QString& periodo, const QString& tipo,
                          const std::function<bool(const TReducaoEcf&)>& escolhida);
   void marcarMovimento();
   void imprimir(const QStringList& linhas);

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "fiscal_printer/emulador/ato_cotepe_ecf.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 
 namespace {
@@ -111,7 +112,71 @@ TEST(EcfEmulada, EstadosDoCupomVinculadoERelatorio) {
   EXPECT_EQ(z.Totais.value("T1700"), 900);
   EXPECT_EQ(z.CooInicial, 1);
   EXPECT_EQ(z.CooFinal, 4);
-  EXPECT_EQ(ecf.LeituraMemoriaFiscal(1, 1).size(), 2);
+  const QStringList leitura = ecf.LeituraMemoriaFiscal(1, 1);
+  ASSERT_FALSE(leitura.isEmpty());
+  EXPECT_TRUE(leitura.first().startsWith("LEITURA DA MEMORIA FISCAL"));
+  EXPECT_TRUE(leitura.contains("VENDA BRUTA: 13,00")) << leitura.join('\n').toStdString();
+}
+
+// The fiscal memory reading names the printer, its user and the period; the
+// complete one each reduction with its rates, the simplified one the
+// period's totals alone; a period without reduction says so. The mirror of
+// the MFD holds every document in the order printed.
+TEST(EcfEmulada, LeituraDaMemoriaEEspelho) {
+  TEcfEmulada ecf;
+  QDateTime agora(QDate(2027, 1, 4), QTime(9, 0));
+  ecf.Relogio = [&] { return agora; };
+  ecf.Conectar("Emul");
+  ecf.NumeroFabricacao = "BE0000000000000001";
+  ecf.Cnpj = "11222333000181";
+  ecf.Ie = "111111110110";
+  ecf.Marca = "BEMATECH";
+  ecf.Modelo = "MP-2100 TH FI";
+  ASSERT_TRUE(ecf.LeituraX());
+  ASSERT_TRUE(ecf.AbrirCupom());
+  ASSERT_TRUE(ecf.VenderItem(TItemEcf{"1", "CAMISETA", "T1800", 1000, 3990, 0, false}));
+  ASSERT_TRUE(ecf.FecharCupom());
+  ASSERT_TRUE(ecf.ReducaoZ());
+  const QString z = "04/01/2027 09:00:00 CRZ:0001";
+  const struct {
+    const char* tipo;
+    QDate inicio, fim;
+    QStringList tem, naoTem;
+  } casos[] = {
+      {"c", QDate(2027, 1, 4), QDate(2027, 1, 4),
+       {"LEITURA DA MEMORIA FISCAL COMPLETA", "PERIODO: 04/01/2027 A 04/01/2027", "  T1800: 39,90",
+        "VENDA BRUTA: 39,90", "GT: 39,90"},
+       {"NAO HOUVE REDUCAO Z NO PERIODO"}},
+      {"s", QDate(2027, 1, 1), QDate(2027, 1, 31),
+       {"LEITURA DA MEMORIA FISCAL SIMPLIFICADA", "PERIODO: 01/01/2027 A 31/01/2027",
+        "TOTAL DO PERIODO  REDUCOES:0001", "  T1800: 39,90", "VENDA BRUTA: 39,90"},
+       {}},
+      {"s", QDate(2027, 1, 5), QDate(2027, 1, 5),
+       {"LEITURA DA MEMORIA FISCAL SIMPLIFICADA", "NAO HOUVE REDUCAO Z NO PERIODO", "GT: 39,90"},
+       {"VENDA BRUTA: 39,90"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + " " + c.inicio.toString("dd/MM").toStdString());
+    const QStringList l = ecf.LeituraMemoriaFiscal(c.inicio, c.fim, QString::fromLatin1(c.tipo));
+    const QString texto = l.join('\n');
+    for (const QString& t : c.tem + QStringList{"FAB:BE0000000000000001", "CNPJ:11222333000181  IE:111111110110"})
+      EXPECT_TRUE(l.contains(t) || texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+    for (const QString& t : c.naoTem) EXPECT_FALSE(texto.contains(t)) << t.toStdString();
+    // A reduction's own line only in the complete reading.
+    EXPECT_EQ(texto.contains(z), QString::fromLatin1(c.tipo) == "c") << texto.toStdString();
+  }
+
+  const QString espelho = FachadaEcf::EspelhoMfdEcf(ecf.Fita()).join('\n');
+  qsizetype antes = -1;
+  for (const char* documento : {"LEITURA X", "COO:000002", "REDUCAO Z  CRZ:0001", "LEITURA DA MEMORIA FISCAL COMPLETA",
+                                "LEITURA DA MEMORIA FISCAL SIMPLIFICADA"}) {
+    const qsizetype aqui = espelho.indexOf(QLatin1String(documento), antes + 1);
+    EXPECT_GT(aqui, antes) << documento << "\n" << espelho.toStdString();
+    antes = std::max(antes, aqui);
+  }
+  // The printer's name that heads the coupon on the journal is the
+  // coupon's, not a line of the reading before it.
+  EXPECT_FALSE(espelho.contains(ecf.Marca + ' ' + ecf.Modelo + "\nCCF:")) << espelho.toStdString();
 }
 
 // A discount on an item, given with the item or just after it: printed under
