@@ -210,8 +210,9 @@ protected:
   // Estoque, the movement window (the panel's first tile), on sales: a new
   // one (Insert) to the customer, Enter; "Novo Ítem" (Alt+I): the product
   // the new shop comes with by its code, Enter past the unit, two of it,
-  // Enter past the discount's percentage and value and the price, which
-  // saves the line.
+  // Enter past the discount's percentage and value; a price typed over the
+  // product's is told kept by the fiscal rules ("Atenção !!!", Enter), and
+  // Enter past the price saves the line at the product's.
   void Venda() {
     AbrirNoModulo(Modulo::Estoque, {});
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
@@ -221,7 +222,12 @@ protected:
     DigitarEnter(QStringLiteral("00001"));
     Teclas(QStringLiteral("Return"));
     DigitarEnter(QStringLiteral("2"));
-    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
+    Digitar(QStringLiteral("15"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção !!!")));  // "... não pode ser alterado por imposições fiscais ..."
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
+    Teclas(QStringLiteral("Return"));
     ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',v.numero,v.cliente,d.codigo,d.qtde,d.total) from "
                                             "venda v join vendadet d on d.numero=v.numero where v.tipo='1'"),
                              QStringLiteral("VN-00000001/%1|MERCADO BOA VISTA|00001|2.0000|20.0000")
