@@ -576,26 +576,21 @@ void TClientePotencial::montarPaineis() {
     for (const TCampos& c : Lista) r.emplace_back(c.value(QStringLiteral("Fantasia")), c.value(QStringLiteral("Email")));
     return r;
   };
-  // A record being edited is saved first (or the panel stays closed). One
-  // closure a button, made here: a closure made inside another read the
-  // register, under the sanitizers, through a slot of the call's stack that
-  // had gone out of scope.
-  const std::pair<QPushButton*, void (TPaineisClientePotencial::*)()> entradas[] = {
-      {FiltroOff, &TPaineisClientePotencial::FiltroClick},
-      {FiltroOn, &TPaineisClientePotencial::FiltroClick},
-      {Imprimir, &TPaineisClientePotencial::ImprimirClick},
-      {ListaEmail, &TPaineisClientePotencial::ListaEmailClick}};
-  for (const auto& [botao, entrada] : entradas)
-    connect(botao, &QPushButton::clicked, this, [this, entrada = entrada] {
-      if (!postarPendente()) return;
-      passarCondicao();
-      (Paineis->*entrada)();
-    });
+  for (QPushButton* b : {FiltroOff, FiltroOn, Imprimir, ListaEmail})
+    connect(b, &QPushButton::clicked, this, [this, b] { abrirPainel(b); });
   connect(BtEmail, &QPushButton::clicked, this, [this] {
     if (!postarPendente() || Lista.empty() || m_linha < 0) return;
     const TCampos c = Atual();
     Paineis->BtEmailClick(c.value(QStringLiteral("Fantasia")), c.value(QStringLiteral("Email")));
   });
+}
+
+void TClientePotencial::abrirPainel(QPushButton* botao) {
+  if (!postarPendente()) return;
+  passarCondicao();
+  if (botao == Imprimir) Paineis->ImprimirClick();
+  else if (botao == ListaEmail) Paineis->ListaEmailClick();
+  else Paineis->FiltroClick();
 }
 
 void TClientePotencial::passarCondicao() {

@@ -129,6 +129,12 @@ private:
   bool m_mostrada = false;
   bool m_limitada = true;
   void montarPaineis();
+  // A panel button's click: the filter's, the listing's or the e-mail
+  // list's panel opened once a record being edited is saved (or closed when
+  // it is not). Through a member, not a pointer to the panel's function held
+  // by the button's closure: the sanitized build's code for that call read
+  // the window from a slot of the call's stack gone out of scope.
+  void abrirPainel(QPushButton* botao);
   // The listing and the panels read the condition the list was loaded with
   // (a name asked for or the seller lock included).
   void passarCondicao();
