@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QEvent>
 #include <QFile>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -508,13 +509,19 @@ QAbstractButton* TMenuModulos::criarBotao(const ControleMenu& c, QWidget* pai, b
   botao->setProperty("Figura", figura);
   botao->installEventFilter(this);
   const QString nome = c.Nome;
-  connect(botao, &QToolButton::clicked, this, [this, nome, titulo = c.Dica] {
-    // A module not built yet shows its placeholder under the entry's caption.
-    struct Titulo {
-      explicit Titulo(const QString& t) { Modulos().TituloPendente = t; }
-      ~Titulo() { Modulos().TituloPendente.clear(); }
-    } emUso(titulo);
-    Despacho.Clicar(nome);
+  connect(botao, &QToolButton::clicked, this, [this, botao, nome, titulo = c.Dica] {
+    m_origem = botao;
+    {
+      // A module not built yet shows its placeholder under the entry's caption.
+      struct Titulo {
+        explicit Titulo(const QString& t) { Modulos().TituloPendente = t; }
+        ~Titulo() { Modulos().TituloPendente.clear(); }
+      } emUso(titulo);
+      Despacho.Clicar(nome);
+    }
+    // A window answered and closed within the click (a question, a modal
+    // window) leaves the menu active already.
+    voltarAOrigem();
   });
   m_controles[nome] = botao;
   return botao;
@@ -898,16 +905,35 @@ void TMenuModulos::BotaoMove(QWidget* controle) {
   if (controle) controle->setProperty("Tag", 1);
 }
 
+void TMenuModulos::voltarAOrigem() {
+  if (!m_origem || !m_janela->isActiveWindow() || !m_origem->isVisible() || !m_origem->isEnabled() ||
+      m_origem->hasFocus())
+    return;
+  m_origem->setFocus(Qt::OtherFocusReason);
+}
+
 bool TMenuModulos::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == m_janela) {
     if (evento->type() == QEvent::Resize) ajustar();
+    if (evento->type() == QEvent::WindowActivate) voltarAOrigem();
     return false;
   }
   auto* controle = qobject_cast<QWidget*>(objeto);
+  // The tile the window was opened from, usable again with the menu active.
+  if (objeto == m_origem && (evento->type() == QEvent::EnabledChange || evento->type() == QEvent::Show))
+    QMetaObject::invokeMethod(this, [this] { voltarAOrigem(); }, Qt::QueuedConnection);
   switch (evento->type()) {
     case QEvent::KeyPress:
       return controle && Tecla(controle, static_cast<QKeyEvent*>(evento)->key());
     case QEvent::FocusIn:
+      // The user took the keys elsewhere (by a key or the mouse): the
+      // window closed last no longer says where they go.
+      if (m_origem && objeto != m_origem) {
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason ||
+            razao == Qt::ShortcutFocusReason)
+          m_origem = nullptr;
+      }
       if (objeto == MenuErp && !MenuErp->currentItem()) {
         // The list would pick its first entry on getting the focus; the
         // tree stays without a pick until the user makes one.

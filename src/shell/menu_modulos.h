@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -127,6 +128,12 @@ private:
   QRubberBand* m_moldura = nullptr;
   QPoint m_pontoArraste;
   bool m_arrastando = false;
+  // The tile the last window was opened from: the keys come back to it
+  // whenever the menu is active again, also when the tile was disabled or
+  // hidden meanwhile (which moves a window's focus on to the next tile),
+  // until the user moves them to another control.
+  QPointer<QAbstractButton> m_origem;
+  void voltarAOrigem();
 
   QAbstractButton* criarBotao(const ControleMenu& c, QWidget* pai, bool icone);
   void montarPainel(const QString& nome);

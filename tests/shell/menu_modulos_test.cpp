@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -369,6 +370,59 @@ TEST_F(TesteMenuModulos, TecladoPercorreOMenu) {
   EXPECT_EQ(focado(), "MenuErp");
   tecla(Qt::Key_Down);
   EXPECT_EQ(menu->PainelVisivel()->objectName(), "PnRelatorio");
+}
+
+// A window opened from a tile and closed: the keys are back on that tile,
+// also when it was disabled or hidden while the window was open (the menu's
+// focus had moved on to the next tile, where the same keys then landed
+// elsewhere and Enter opened another entry).
+TEST_F(TesteMenuModulos, FocoVoltaAoBotaoQueAbriuAJanela) {
+  Entrar(kModulos + QStringList{"AeiVerCliente", "FornecedorVer", "VendedorVer", "EstadoVer", "CidadeVer"},
+         {"varnelfiscalvisivelcaixa"});
+  Modulos().Definir(QStringLiteral("TCadastroCliente.EditarCliente"), {});
+  for (const auto& tabela : EntradasDasTabelas()) Modulos().Definir(QStringLiteral("TTabelasAdmin.") + tabela.second, {});
+  janela->show();
+  const struct {
+    const char* caso;
+    std::function<void(QAbstractButton*)> enquantoAberta, depois;
+  } casos[] = {
+      {"o botão como estava", [](QAbstractButton*) {}, [](QAbstractButton*) {}},
+      {"desabilitado enquanto aberta", [](QAbstractButton* b) { b->setEnabled(false); },
+       [](QAbstractButton* b) { b->setEnabled(true); }},
+      {"escondido enquanto aberta", [](QAbstractButton* b) { b->hide(); }, [](QAbstractButton* b) { b->show(); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    QApplication::setActiveWindow(janela.get());
+    menu->MenuErp->setFocus();
+    menu->MenuErp->setCurrentRow(1);  // "Tabelas"
+    ASSERT_NE(menu->PainelVisivel(), nullptr);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(menu->MenuErp, &tab);
+    QKeyEvent direita(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &direita);
+    auto* origem = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    ASSERT_NE(origem, nullptr);
+    ASSERT_EQ(origem->parentWidget(), menu->Painel("PnTabelas"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(origem, &enter);
+    QWidget* aberta = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TModuloPendente*>(w) && w->isVisible()) aberta = w;
+    ASSERT_NE(aberta, nullptr);
+    QApplication::setActiveWindow(aberta);
+    c.enquantoAberta(origem);
+    QPointer<QWidget> guarda(aberta);
+    aberta->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(janela.get());
+    c.depois(origem);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), origem)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nada");
+  }
+  RegistrarModuloParties([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
 }
 
 // The icon strip by keys, on the screen the run gives (1024x768 and
