@@ -78,6 +78,59 @@ protected:
   // The fuel module, once switched on: its panel's tile.
   void AbrirNaPista(int tile) { AbrirNoModuloLigado(tile); }
 
+  // "Tanques de armazenamento" (the panel's ninth tile): a tank typed on a
+  // new row (Insert): name, material, capacity, level, minimum and the
+  // product's code, each with Enter.
+  void Tanque(const QStringList& campos, const QString& gravado) {
+    AbrirNaPista(8);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Tanque de Armazenamento*")));
+    Teclas(QStringLiteral("Insert"));
+    for (const QString& campo : campos) DigitarEnter(campo);
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,material,cast(capacidade as double),"
+                                            "cast(ocupacao as double),cast(minimo as double),codigo) from tanque "
+                                            "where nome='%1'")
+                                 .arg(campos.value(0)),
+                             gravado));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Tanque de Armazenamento*")));
+  }
+
+  // "Tabela de bicos" (the panel's tenth tile): a nozzle on a new row
+  // (Insert): its name ("1" becomes "01"), its tank by F3, Enter past the
+  // date, the tax situation and the next column, the litre's price, Enter
+  // past the state and the picture, the concentrator's number for it, Enter
+  // past the pump's serial, the measuring; "Salvar" (Alt+S).
+  void NovoBico(const QString& bico, const QString& tanque, const QString& concentrador) {
+    AbrirNaPista(9);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Bicos da pista*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(bico);
+    Teclas(QStringLiteral("F3"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Tanques*")));
+    DigitarEnter(tanque);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Bicos da pista*")));
+    Teclas(QStringLiteral("Return"));  // the date
+    Teclas(QStringLiteral("Return"));  // the tax situation
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("5,99"));
+    Teclas(QStringLiteral("Return"));  // the state
+    Teclas(QStringLiteral("Return"));  // the picture
+    DigitarEnter(concentrador);        // "Nº do Bico no Concentrador"
+    Teclas(QStringLiteral("Return"));  // the pump's serial
+    DigitarEnter(QStringLiteral("1"));  // "Medição (0=Analógica 1=Digital)"
+    Teclas(QStringLiteral("Alt+S"));
+    const QString nome = bico.rightJustified(2, QLatin1Char('0'));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,tanque,cast(preco as double),bombamecanica,"
+                                            "tipo_medicao) from bomba where nome='%1'")
+                                 .arg(nome),
+                             QStringList{nome, tanque, QStringLiteral("5.99"), concentrador, QStringLiteral("1")}.join(
+                                 QLatin1Char('|'))));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Bicos da pista*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Bicos da pista*")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
   // The pump island's register (the panel's fourth tile). The day's first
   // opening asks the opening balance, as at the shop's register. It opens
   // over the whole screen with nothing over it (the messenger's panel is
@@ -323,42 +376,14 @@ TEST_F(PostoReal, DiaDoPosto) {
   // The tank of the shop's product, typed on a new row (Insert): name,
   // material, capacity, level, minimum and the product's code.
   Passo(QStringLiteral("tanque"));
-  AbrirNaPista(8);
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Tanque de Armazenamento*")));
-  Teclas(QStringLiteral("Insert"));
-  for (const char* campo : {"T1", "aco", "15000", "5000", "500", "00001"}) DigitarEnter(QString::fromLatin1(campo));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,material,cast(capacidade as double),"
-                                          "cast(ocupacao as double),cast(minimo as double),codigo) from tanque"),
-                           QStringLiteral("T1|ACO|15000|5000|500|00001")));
-  Teclas(QStringLiteral("Esc"));
-  ASSERT_TRUE(JanelaFechada(QStringLiteral("Tanque de Armazenamento*")));
+  Tanque({QStringLiteral("T1"), QStringLiteral("aco"), QStringLiteral("15000"), QStringLiteral("5000"),
+          QStringLiteral("500"), QStringLiteral("00001")},
+         QStringLiteral("T1|ACO|15000|5000|500|00001"));
+  ASSERT_FALSE(HasFatalFailure());
 
   Passo(QStringLiteral("bico"));
-  AbrirNaPista(9);
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Bicos da pista*")));
-  Teclas(QStringLiteral("Insert"));
-  DigitarEnter(QStringLiteral("1"));
-  Teclas(QStringLiteral("F3"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Tanques*")));
-  DigitarEnter(QStringLiteral("T1"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Bicos da pista*")));
-  Teclas(QStringLiteral("Return"));  // the date
-  Teclas(QStringLiteral("Return"));  // the tax situation
-  Teclas(QStringLiteral("Return"));
-  DigitarEnter(QStringLiteral("5,99"));
-  Teclas(QStringLiteral("Return"));  // the state
-  Teclas(QStringLiteral("Return"));  // the picture
-  DigitarEnter(QStringLiteral("11"));  // "Nº do Bico no Concentrador"
-  Teclas(QStringLiteral("Return"));    // the pump's serial
-  DigitarEnter(QStringLiteral("1"));   // "Medição (0=Analógica 1=Digital)"
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,tanque,cast(preco as double),bombamecanica,"
-                                          "tipo_medicao) from bomba"),
-                           QStringLiteral("01|T1|5.99|11|1")));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Bicos da pista*")));
-  Teclas(QStringLiteral("Esc"));
-  ASSERT_TRUE(JanelaFechada(QStringLiteral("Bicos da pista*")));
-  ASSERT_TRUE(MenuAtivo());
+  NovoBico(QStringLiteral("1"), QStringLiteral("T1"), QStringLiteral("11"));
+  ASSERT_FALSE(HasFatalFailure());
 
   // The register of the pump island opens full screen; a fuelling the
   // concentrator finishes is polled and recorded as its nozzle's sale.
@@ -542,6 +567,69 @@ TEST_F(PostoReal, DiaDoPosto) {
   EXPECT_TRUE(EsperarNaFita(QStringLiteral("TOTAL R$ "), 20000, fitaDepoisDaAfericao));
   EXPECT_FALSE(Fita().mid(fitaDepoisDaAfericao).join(QLatin1Char('\n')).contains(QStringLiteral("IPEM SP")))
       << Fita().mid(fitaDepoisDaAfericao).join(QLatin1Char('\n')).toStdString();
+
+  // A second nozzle on the same tank, and a third on a tank with nothing in
+  // it ("T2", level 0).
+  Passo(QStringLiteral("saída do caixa depois da aferição"));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Lume Negro Caixa")));
+  ASSERT_TRUE(MenuAtivo());
+  Passo(QStringLiteral("tanque vazio"));
+  Tanque({QStringLiteral("T2"), QStringLiteral("aco"), QStringLiteral("15000"), QStringLiteral("0"), QStringLiteral("0"),
+          QStringLiteral("00001")},
+         QStringLiteral("T2|ACO|15000|0|0|00001"));
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("segundo e terceiro bicos"));
+  NovoBico(QStringLiteral("2"), QStringLiteral("T1"), QStringLiteral("12"));
+  ASSERT_FALSE(HasFatalFailure());
+  NovoBico(QStringLiteral("3"), QStringLiteral("T2"), QStringLiteral("13"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The second nozzle by the keys: its fuelling comes while the register
+  // shows the first nozzle's pending sale; Alt+B to "Bico", Down selects
+  // the next nozzle of the strip (and asks its seller), whose sale F5 and
+  // F2 pay. The first
+  // nozzle's pending sale stays as it was.
+  Passo(QStringLiteral("segundo bico pelo teclado"));
+  AbrirCaixaDaPista(QString());
+  ASSERT_FALSE(HasFatalFailure());
+  Abastecer(QStringLiteral("12"), QStringLiteral("4"), QStringLiteral("23.96"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',placa,cast(total as decimal(12,2))) from venda "
+                                          "where placa='Bico 02'"),
+                           QStringLiteral("Bico 02|23.96")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
+  Teclas(QStringLiteral("Alt+B"));
+  Teclas(QStringLiteral("Down"));
+  // A shop with no default seller: the nozzle chosen asks for the sale's
+  // seller over the register (the name, Enter), as a click on its picture.
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
+  DigitarEnter(QStringLiteral("ANA"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
+  const int fitaDoSegundo = Fita().size();
+  PlacaEHodometro(QStringLiteral("MNO4P56"), QStringLiteral("49000"));
+  Teclas(QStringLiteral("F2"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select cupomfiscal<>'' from venda where placa='Bico 02'"), QStringLiteral("1")));
+  CupomDaVenda(fitaDoSegundo, {QStringLiteral("DINHEIRO 23,96")});
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from venda where placa='Bico 01' and (cupomfiscal='' or cupomfiscal "
+                                 "is null)")),
+            QStringLiteral("1"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
+
+  // A fuelling of the empty tank's nozzle: it cannot be sold, stays in the
+  // concentrator and is told once ("Atenção", Enter), though every read
+  // (each two seconds) brings it again; nothing is sold.
+  Passo(QStringLiteral("tanque vazio no caixa"));
+  const QString vendasAntes = Valor(QStringLiteral("select count(*) from venda"));
+  Abastecer(QStringLiteral("13"), QStringLiteral("2"), QStringLiteral("11.98"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
+  EXPECT_TRUE(JanelaNaoAbre(QStringLiteral("Atenção"), 8000));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from venda")), vendasAntes);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
 }
 
 }  // namespace

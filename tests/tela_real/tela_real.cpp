@@ -1165,6 +1165,16 @@ bool TesteTelaReal::janelaDaEstacao(const QString& titulo) {
                  ms);
 }
 
+::testing::AssertionResult TesteTelaReal::JanelaNaoAbre(const QString& titulo, int ms) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    if (janelaDaEstacao(titulo)) return Falha(QStringLiteral("the window \"%1\" opened").arg(titulo));
+    dormirMs(100);
+  } while (t.elapsed() < ms);
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult TesteTelaReal::TodasNaTela(int ms) {
   // Windows settle a moment after they show (the frame comes, the program
   // places them again): the check waits for that moment, no longer.

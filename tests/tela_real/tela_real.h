@@ -288,6 +288,9 @@ protected:
   ::testing::AssertionResult JanelaAberta(const QString& titulo, int ms = 30000);
   // No window so named is open any more.
   ::testing::AssertionResult JanelaFechada(const QString& titulo, int ms = 30000);
+  // No window so named opens during the next `ms` (a message that must not
+  // come again).
+  ::testing::AssertionResult JanelaNaoAbre(const QString& titulo, int ms);
   // Every managed window lies wholly on the screen (within `ms` of settling).
   ::testing::AssertionResult TodasNaTela(int ms = 3000);
   // No window shown lies over the named one, frames included (within `ms`
