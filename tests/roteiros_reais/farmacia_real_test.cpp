@@ -302,11 +302,34 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
                            QStringLiteral("B|11.50|CLIENTE PADRAO|1")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("0")));
 
+  // Several items on the next sale (the customer and the seller asked
+  // again, as for the first): the counter stays whole on the screen, its
+  // total and "Desc. %" with it, however long the item's line. Left with
+  // the items, the question ("Sim") discards them.
+  Passo(QStringLiteral("balcão com vários itens"));
+  Digitar(QStringLiteral("7896004700014"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Vida do Cliente*")));
+  DigitarEnter(QStringLiteral("CLIENTE PADRAO"));
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
+  DigitarEnter(QStringLiteral("ANA"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
+  for (int i = 0; i < 3; ++i) DigitarEnter(QStringLiteral("7896004700014"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',count(*),format(sum(total),2)) from itbalcao"),
+                           QStringLiteral("4|46.00")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
+  EXPECT_TRUE(TodasNaTela());
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me*")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Balcão")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("0")));
+
   // The register's machine gets its fiscal printer (on a machine with one
   // the counter warns it prints nothing): the model released by the
   // supervisor, cash and the programme's form among the printer's forms.
-  Teclas(QStringLiteral("Esc"));
-  ASSERT_TRUE(JanelaFechada(QStringLiteral("Balcão")));
   ASSERT_TRUE(MenuAtivo());
   Passo(QStringLiteral("modelo da impressora"));
   ModeloDaImpressora();
