@@ -3,6 +3,8 @@
 // nickname), the tab to show and the field to focus.
 #pragma once
 
+#include "shared/regras/choque_estacoes.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -39,16 +41,8 @@ QStringList LinhasAlteracao(const QStringList& colunas, const QMap<QString, QStr
 // to it stays.
 QStringList ColunasMudadas(const QStringList& colunas, const QMap<QString, QString>& antes,
                            const QMap<QString, QString>& depois);
-// Of the columns a save writes (`mudadas`), those another station changed
-// since the window read the row: the stored text (`gravado`) is neither
-// the one read nor the one about to be written. Writing them would undo
-// that change unseen.
-QStringList ColunasEmChoque(const QStringList& mudadas, const QMap<QString, QString>& antes,
-                            const QMap<QString, QString>& gravado, const QMap<QString, QString>& depois);
+// The clash of another station's change: see shared/regras/choque_estacoes.h.
 
-// The clash told to the user: "o registro foi alterado em outra estação
-// enquanto você o editava: fax [3333-0000], fonecomercial []".
-QString TextoChoque(const QStringList& choques, const QMap<QString, QString>& gravado);
 
 // A comma-separated list of column names.
 inline QStringList ListaDeColunas(const char* texto) { return QString::fromLatin1(texto).split(QLatin1Char(',')); }

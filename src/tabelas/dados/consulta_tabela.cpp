@@ -4,6 +4,7 @@
 
 #include "platform/aplicacao.h"
 #include "shared/dados/nucleo.h"
+#include "shared/regras/choque_estacoes.h"
 
 TConsultaTabela::TConsultaTabela(const TConsultaCatalogo& catalogo, TConexao* conexao)
     : Catalogo(catalogo), Conexao(conexao), m_linhas(conexao, catalogo.Nome) {}
@@ -449,6 +450,7 @@ void TConsultaTabela::Gravar() {
   gravacao.Aviso = AoAvisar;
   const QString tabela = Prefixo + Tabela();
   qint64 recno = Recno();
+  if (!novo && !valores.empty()) gravacao.Conferir = [&] { conferirOutraEstacao(tabela, recno, valores); };
   if (novo) {
     recno = gravacao.Inserir(tabela, valores);
   } else if (Escrita.ConexaoRenomear && Escrita.ConexaoRenomear != Conexao) {
@@ -467,6 +469,35 @@ void TConsultaTabela::Gravar() {
   releLinha(recno, novo);
   avisar(Mudanca::Estado, m_linha);
   Disparar(EventoConsulta::AfterPost);
+}
+
+void TConsultaTabela::conferirOutraEstacao(const QString& tabela, qint64 recno, const ValoresLinha& valores) {
+  if (recno <= 0 || IndiceCampo(QStringLiteral("recno")) < 0) return;
+  TConsulta linha(Conexao);
+  linha.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" where recno=:r for update"));
+  linha.ParamByName(QStringLiteral("r")) = recno;
+  linha.Open();
+  if (linha.Eof())
+    throw ErroBanco(QStringLiteral("o registro foi excluído em outra estação enquanto você o editava"));
+  // The columns this save writes, as the window read them, as stored now
+  // and as typed, each in the grid's text.
+  QStringList mudadas;
+  QMap<QString, QString> antes, gravado, depois;
+  for (const auto& [nome, valor] : valores) {
+    const int i = IndiceCampo(nome);
+    if (i < 0) continue;
+    const QString coluna = nome.toLower();
+    mudadas << coluna;
+    antes[coluna] = m_original.value(i);
+    depois[coluna] = m_buffer.value(i);
+    gravado[coluna] = TextoDaGrade(m_campos[size_t(i)].Tipo, linha.FieldByName(nome).AsString());
+  }
+  const QStringList choques = ColunasEmChoque(mudadas, antes, gravado, depois);
+  if (choques.isEmpty()) return;
+  // The next save writes what was typed over what is stored now: the user
+  // has been told of it.
+  for (const QString& c : choques) m_original[IndiceCampo(c)] = gravado.value(c);
+  throw ErroBanco(TextoChoque(choques, gravado));
 }
 
 void TConsultaTabela::releLinha(qint64 recno, bool nova) {

@@ -235,6 +235,12 @@ private:
   void calcular(int linha) const;
   void guardar(int indice, const QString& texto);
   ValoresLinha valoresAGravar() const;
+  // Inside the save's write, the row locked: a column this save writes that
+  // another station changed since the row was read (neither as read nor as
+  // typed) refuses the save with the field and what is stored now; the
+  // next save then writes what was typed. A row removed meanwhile refuses
+  // it too.
+  void conferirOutraEstacao(const QString& tabela, qint64 recno, const ValoresLinha& valores);
   void releLinha(qint64 recno, bool nova);
 
   mutable TConsulta m_linhas;

@@ -30,6 +30,7 @@ quint64 TGravacaoTabela::executar(const std::vector<Comando>& comandos, qint64* 
   };
   if (m_rede) {
     RepetirEscrita([&](EscritaRede& escrita) {
+      if (Conferir) Conferir();
       for (size_t i = 0; i < comandos.size(); ++i) {
         TConsulta comando(&m_conexao);
         preparar(comando, comandos[i]);
@@ -43,6 +44,7 @@ quint64 TGravacaoTabela::executar(const std::vector<Comando>& comandos, qint64* 
     });
   } else {
     TTransacao transacao(m_conexao);
+    if (Conferir) Conferir();
     for (size_t i = 0; i < comandos.size(); ++i) {
       TConsulta comando(&m_conexao);
       preparar(comando, comandos[i]);

@@ -40,6 +40,11 @@ public:
                const std::vector<TColunaReferencia>& renomear = {}, const QString& antigo = QString(),
                const QString& novo = QString(), bool sempre = false);
   std::function<void(const QString& texto)> Aviso;
+  // Run first inside the write's transaction, at each of its attempts (the
+  // row it reads with "for update" stays locked until the write ends): a
+  // check of the row's state the write depends on, which throws ErroBanco
+  // to refuse it, nothing written.
+  std::function<void()> Conferir;
   // Sets columns of the rows whose columns hold values, in one write.
   void AtualizarOnde(const QString& tabela, const ValoresLinha& valores, const ValoresLinha& onde);
   // False when the row was no longer there, or when a column of `impede`

@@ -81,6 +81,51 @@ TEST_F(TabelaDados, InclusaoAlteracaoEDireitos) {
   EXPECT_EQ(q.Estado(), EstadoConsulta::Navegando);
 }
 
+// Another station changes the row this window read: a save writes only the
+// columns typed here, so the other's change to another column stays; a
+// column both changed is refused with the field and what is stored now,
+// nothing written and the row still in edit, and the next save writes what
+// was typed; the same value typed by both is no clash; a row the other
+// removed refuses the save.
+TEST_F(TabelaDados, OutraEstacaoNaMesmaLinha) {
+  TGenericoDb().CriaUnidade();
+  Sql("delete from unidade", Nome());
+  Sql("insert into unidade (descricao,relacao) values ('UN',1)", Nome());
+  TConsultaTabela& q = Aberta("Unidade");
+  const QString linha = QStringLiteral("select concat_ws('|',descricao,round(relacao)) from unidade");
+  const auto outra = [this](const char* sql) { Sql(QString::fromLatin1(sql), Nome()); };
+
+  outra("update unidade set relacao=5");
+  q.DefinirTexto("descricao", "CX");
+  q.Gravar();
+  EXPECT_EQ(V(linha), "CX|5");
+
+  outra("update unidade set descricao='PC'");
+  q.DefinirTexto("descricao", "KG");
+  try {
+    q.Gravar();
+    ADD_FAILURE() << "a clash saved";
+  } catch (const ErroBanco& e) {
+    EXPECT_EQ(e.Mensagem, "o registro foi alterado em outra estação enquanto você o editava: descricao [PC]");
+  }
+  EXPECT_EQ(V(linha), "PC|5");
+  EXPECT_EQ(q.Estado(), EstadoConsulta::Editando);
+  EXPECT_EQ(q.Texto("descricao"), "KG");
+  q.Gravar();
+  EXPECT_EQ(V(linha), "KG|5");
+
+  outra("update unidade set relacao=7");
+  q.DefinirTexto("relacao", "7");
+  q.Gravar();
+  EXPECT_EQ(V(linha), "KG|7");
+
+  outra("delete from unidade");
+  q.DefinirTexto("descricao", "LT");
+  EXPECT_THROW(q.Gravar(), ErroBanco);
+  EXPECT_EQ(V("select count(*) from unidade"), "0");
+  q.Cancelar();
+}
+
 // The rights are the window's that shows the query, not the newest one's.
 TEST_F(TabelaDados, DireitosDaJanelaDaConsulta) {
   TGenericoDb db;
