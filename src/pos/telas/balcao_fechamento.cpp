@@ -319,6 +319,9 @@ void TBalcao::FecharVenda() {
       avisarCupomNaoFechado();
       return;
     }
+    // A coupon opened again forgets the last sale: this sale is the one its
+    // footer names.
+    p.LastBuy.Text = numero;
     p.CupomFiscal.Text = CooDoCupomAberto(p.CupomFiscal.Text);
     if (p.CupomFiscal.Text.trimmed().isEmpty()) {
       ExecutarPagamentoNormal->setEnabled(true);

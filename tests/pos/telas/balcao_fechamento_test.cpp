@@ -710,6 +710,9 @@ TEST_F(FechamentoTeste, CupomDeixadoAbertoCanceladoNaAbertura) {
   EXPECT_TRUE(jornal[0].Cancelado);
   ConferirCupomComVenda(jornal[1], VendaDoCaixa([this](const QString& sql) { return V(sql); }));
   EXPECT_EQ(V("select count(*) from venda"), "1");
+  // The new coupon's footer names its sale, as every coupon's does.
+  EXPECT_TRUE(e.Fita().join('\n').contains(V("select numero from venda") + QStringLiteral("  Vendedor:")))
+      << e.Fita().join('\n').toStdString();
 
   // Items on the screen with no coupon open: F4 takes them away, and the
   // last coupon (the sale just recorded) is not cancelled.
