@@ -8,46 +8,8 @@
 
 namespace {
 
-const QString kAdministrador = QStringLiteral("admcentral");
-const QString kSenhaAdministrador = QStringLiteral("Adm1n do central");
-
 class CentralReal : public RoteiroLoja {
 protected:
-  // The data-location window of a new workstation: "Você está Instalando o
-  // Sistema em Rede ?" "Sim", "Este micro será o Servidor ?" "Não", the
-  // central server's address, the program's login and password and, on the
-  // first workstation, the server's administrator. Alt+G; "Tem certeza que
-  // quer colocar senha ..." "Sim" ends the program.
-  void EstacaoDoCentral(bool preparaOServidor) {
-    Passo(QStringLiteral("local dos dados da estacao"));
-    ASSERT_TRUE(IniciarPrograma());
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração de Localização dos Dados"), 90000));
-    // Past the machine's name and address (read only) onto "em Rede ?".
-    Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("Tab"));
-    Digitar(QStringLiteral("S"));
-    Digitar(QStringLiteral("N"));
-    Digitar(EnderecoDoCentral());
-    Teclas(QStringLiteral("Tab"));
-    Digitar(QStringLiteral("varnel"));
-    Teclas(QStringLiteral("Tab"));
-    Digitar(QStringLiteral("s3nha da rede"));
-    if (preparaOServidor) {
-      Teclas(QStringLiteral("Tab"));
-      Digitar(kAdministrador);
-      Teclas(QStringLiteral("Tab"));
-      Digitar(kSenhaAdministrador);
-    }
-    Teclas(QStringLiteral("Alt+G"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Muita Atenção"), 60000));
-    Teclas(QStringLiteral("Alt+S"));
-    ASSERT_TRUE(Esperar([this] { return !Programa.Vivo(); }, QStringLiteral("the program to end"), 30000));
-    ASSERT_TRUE(EsperarArquivo(QStringLiteral("varnel.ini")));
-    QFile ini(PastaDoPrograma() + QStringLiteral("/varnel.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromLatin1(ini.readAll()).contains(EnderecoDoCentral()));
-  }
-
   // Tables, "Tabela de cliente" (the panel's third tile), on the list of
   // customers.
   void TabelaDeCliente() {

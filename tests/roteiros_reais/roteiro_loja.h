@@ -36,6 +36,45 @@ protected:
     PrimeiraSenha(apelido, senha);
   }
 
+  // A shop group's central server's administrator (see ServidorCentral).
+  static inline const QString kAdministrador = QStringLiteral("admcentral");
+  static inline const QString kSenhaAdministrador = QStringLiteral("Adm1n do central");
+
+  // The data-location window of a new workstation: "Você está Instalando o
+  // Sistema em Rede ?" "Sim", "Este micro será o Servidor ?" "Não", the
+  // central server's address, the program's login and password and, on the
+  // first workstation, the server's administrator. Alt+G; "Tem certeza que
+  // quer colocar senha ..." "Sim" ends the program.
+  void EstacaoDoCentral(bool preparaOServidor) {
+    Passo(QStringLiteral("local dos dados da estacao"));
+    ASSERT_TRUE(IniciarPrograma());
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração de Localização dos Dados"), 90000));
+    // Past the machine's name and address (read only) onto "em Rede ?".
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("S"));
+    Digitar(QStringLiteral("N"));
+    Digitar(EnderecoDoCentral());
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("varnel"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("s3nha da rede"));
+    if (preparaOServidor) {
+      Teclas(QStringLiteral("Tab"));
+      Digitar(kAdministrador);
+      Teclas(QStringLiteral("Tab"));
+      Digitar(kSenhaAdministrador);
+    }
+    Teclas(QStringLiteral("Alt+G"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Muita Atenção"), 60000));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(Esperar([this] { return !Programa.Vivo(); }, QStringLiteral("the program to end"), 30000));
+    ASSERT_TRUE(EsperarArquivo(QStringLiteral("varnel.ini")));
+    QFile ini(PastaDoPrograma() + QStringLiteral("/varnel.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(ini.readAll()).contains(EnderecoDoCentral()));
+  }
+
   // The first login of a new shop's database (the program made its tables
   // on the way): `apelido` becomes the supervisor; the main menu.
   void PrimeiraSenha(const QString& apelido, const QString& senha) {
@@ -672,12 +711,17 @@ protected:
   // The register opened for the day with 100,00 in the drawer, its first
   // sale's seller chosen (see VendedorDaVenda).
   void CaixaDoDia() {
+    CaixaAberto();
+    ASSERT_FALSE(HasFatalFailure());
+    VendedorDaVenda();
+  }
+  // The register opened for the day with 100,00 in the drawer.
+  void CaixaAberto() {
     AbrirCaixa();
     ASSERT_FALSE(HasFatalFailure());
     SaldoInicial(QStringLiteral("100,00"));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
-    VendedorDaVenda();
   }
 
   // A sale's first key with no seller chosen (none is the register's

@@ -720,7 +720,7 @@ void TesteTelaReal::TearDown() {
   // folders; the first workstation's own databases are on the run's server.
   for (EstacaoGuardada& e : m_estacoes) encerrarProcesso(e.Servidor, 60000);
   m_estacoes.clear();
-  if (m_central > 0) {
+  if (!m_pastaCentral.isEmpty()) {
     encerrarProcesso(m_central, 60000);
     DefinirServidorLocal(ServidorDaRodada());
   }
@@ -888,13 +888,13 @@ QStringList TesteTelaReal::relogio() const {
 ::testing::AssertionResult TesteTelaReal::ServidorCentral(const QString& administrador, const QString& senha) {
   if (m_programaIniciado || m_servidor > 0 || m_central > 0)
     return Falha(QStringLiteral("ServidorCentral before the first start only"));
-  const QString pasta = m_base->path() + QStringLiteral("/central");
+  m_pastaCentral = m_base->path() + QStringLiteral("/central");
+  const QString& pasta = m_pastaCentral;
   if (const QString erro = instalarServidor(pasta); !erro.isEmpty()) return Falha(QStringLiteral("the central server: ") + erro);
-  const unsigned porta = portaLivre();
-  QString erro;
-  m_central = lancarServidor(pasta, porta, relogio(), &erro);
-  if (m_central <= 0) return Falha(QStringLiteral("the central server: ") + erro);
-  m_enderecoCentral = QStringLiteral("127.0.0.1:%1").arg(porta);
+  m_portaCentral = portaLivre();
+  auto r = IniciarServidorCentral();
+  if (!r) return r;
+  m_enderecoCentral = QStringLiteral("127.0.0.1:%1").arg(m_portaCentral);
   // Its administrator over the network, as a server's owner sets one up;
   // the test's own reads go on its socket.
   DefinirServidorLocal(ServidorPrivado(pasta).Endereco());
@@ -906,6 +906,22 @@ QStringList TesteTelaReal::relogio() const {
   } catch (const ErroBanco& e) {
     return Falha(QStringLiteral("the central server's administrator: ") + e.Mensagem);
   }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TesteTelaReal::PararServidorCentral() {
+  if (m_central <= 0) return Falha(QStringLiteral("the central server is not running"));
+  encerrarProcesso(m_central, 60000);
+  m_central = 0;
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TesteTelaReal::IniciarServidorCentral() {
+  if (m_pastaCentral.isEmpty() || m_central > 0)
+    return Falha(QStringLiteral("no central server to start (none, or running already)"));
+  QString erro;
+  m_central = lancarServidor(m_pastaCentral, m_portaCentral, relogio(), &erro);
+  if (m_central <= 0) return Falha(QStringLiteral("the central server: ") + erro);
   return ::testing::AssertionSuccess();
 }
 
@@ -1226,15 +1242,39 @@ QString TesteTelaReal::valorEm(const QString& banco, const QString& sql, QString
   }
 }
 
-QString TesteTelaReal::Valor(const QString& sql) { return valorEm(m_nome, sql, nullptr); }
+QString TesteTelaReal::Valor(const QString& sql) {
+  return m_lerNaEstacao ? valorNaEstacao(sql, nullptr) : valorEm(m_nome, sql, nullptr);
+}
 
+QString TesteTelaReal::valorNaEstacao(const QString& sql, QString* erro) {
+  // The workstation's own databases are on the server its program is
+  // pointed at (the run's for the first).
+  const EnderecoServidor central = ServidorLocal();
+  DefinirServidorLocal(Programa.Servidor.Socket.isEmpty() && Programa.Servidor.Porta == 0 ? ServidorDaRodada()
+                                                                                          : Programa.Servidor);
+  const QString r = valorEm(m_nome, sql, erro);
+  DefinirServidorLocal(central);
+  return r;
+}
+
+QString TesteTelaReal::ValorNaEstacao(const QString& sql) { return valorNaEstacao(sql, nullptr); }
 
 ::testing::AssertionResult TesteTelaReal::EsperarValor(const QString& sql, const QString& esperado, int ms) {
+  if (m_lerNaEstacao) return EsperarValorNaEstacao(sql, esperado, ms);
+  return esperarValorEm([&](QString* erro) { return valorEm(m_nome, sql, erro); }, sql, esperado, ms);
+}
+
+::testing::AssertionResult TesteTelaReal::EsperarValorNaEstacao(const QString& sql, const QString& esperado, int ms) {
+  return esperarValorEm([&](QString* erro) { return valorNaEstacao(sql, erro); }, sql, esperado, ms);
+}
+
+::testing::AssertionResult TesteTelaReal::esperarValorEm(const std::function<QString(QString*)>& ler, const QString& sql,
+                                                        const QString& esperado, int ms) {
   QString lido, erro;
   auto r = Esperar(
       [&] {
         erro.clear();
-        lido = valorEm(m_nome, sql, &erro);
+        lido = ler(&erro);
         return erro.isEmpty() && lido == esperado;
       },
       QStringLiteral("[%1] to read \"%2\"").arg(sql, esperado), ms);

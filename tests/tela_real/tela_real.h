@@ -266,6 +266,30 @@ protected:
   // window is checked to be that workstation's.
   ::testing::AssertionResult MudarDeEstacao(int numero);
   int Estacao() const { return m_estacao; }
+  // The central server stops (the workstations keep running, as when it is
+  // cut off the shop's network) and starts again on the same port.
+  ::testing::AssertionResult PararServidorCentral();
+  ::testing::AssertionResult IniciarServidorCentral();
+  // The workstation in use's own databases (its local tables: the
+  // register's tax codes and payment forms, its sale under way).
+  QString ValorNaEstacao(const QString& sql);
+  ::testing::AssertionResult EsperarValorNaEstacao(const QString& sql, const QString& esperado, int ms = 20000);
+  // While one lives, Valor and EsperarValor read the workstation in use's
+  // own databases: the steps that set a register's local tables run on a
+  // workstation as on a single machine.
+  class LeiturasNaEstacao {
+  public:
+    explicit LeiturasNaEstacao(TesteTelaReal& teste) : m_teste(teste), m_antes(teste.m_lerNaEstacao) {
+      teste.m_lerNaEstacao = true;
+    }
+    ~LeiturasNaEstacao() { m_teste.m_lerNaEstacao = m_antes; }
+    LeiturasNaEstacao(const LeiturasNaEstacao&) = delete;
+    LeiturasNaEstacao& operator=(const LeiturasNaEstacao&) = delete;
+
+  private:
+    TesteTelaReal& m_teste;
+    bool m_antes;
+  };
 
   // Names the step that follows: its screenshots and failure messages carry
   // it; the screen at the end of each step is kept for the last few steps.
@@ -332,6 +356,9 @@ protected:
 
 private:
   QString valorEm(const QString& banco, const QString& sql, QString* erro);
+  QString valorNaEstacao(const QString& sql, QString* erro);
+  ::testing::AssertionResult esperarValorEm(const std::function<QString(QString*)>& ler, const QString& sql,
+                                            const QString& esperado, int ms);
   QString pastaFotos() const;
   ::testing::AssertionResult iniciarServidor();
   // A window is the workstation in use's (any, with one workstation).
@@ -355,7 +382,9 @@ private:
   // The central server (see ServidorCentral), and the workstations not in
   // use, each in the fixture's program's place while it is the one in use.
   pid_t m_central = 0;
-  QString m_enderecoCentral;
+  QString m_enderecoCentral, m_pastaCentral;
+  unsigned m_portaCentral = 0;
+  bool m_lerNaEstacao = false;
   struct EstacaoGuardada {
     std::unique_ptr<TProgramaReal> Programa;
     QString Pasta;
