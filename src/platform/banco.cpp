@@ -97,6 +97,13 @@ bool somenteLeitura(const QByteArray& sql) {
   return false;
 }
 
+// Whether the statement opens a transaction: nothing of it is on the server
+// until its statements follow.
+bool abreTransacao(const QByteArray& sql) {
+  const QByteArray t = inicioDoComando(sql, 17);
+  return t.startsWith("start transaction") || t == "begin" || t.startsWith("begin ") || t.startsWith("begin;");
+}
+
 // Whether the statement whose failure is being handled only read (set by
 // the routine that sent it, read by the failure handler).
 thread_local bool t_falhaDeLeitura = false;
@@ -811,7 +818,7 @@ void TConexao::Garantir() {
 
 void TConexao::notarTransacao(const QByteArray& sql) {
   const QByteArray t = inicioDoComando(sql, 17);
-  if (t.startsWith("start transaction") || t == "begin" || t.startsWith("begin ") || t.startsWith("begin;"))
+  if (abreTransacao(sql))
     m_emTransacao = true;
   else if (t.startsWith("commit") || (t.startsWith("rollback") && !inicioDoComando(sql, sql.size()).contains(" to ")))
     m_emTransacao = false;
@@ -926,12 +933,15 @@ void TConexao::Enviar(const QByteArray& sql) {
   }
   // "Gone away" on a connection opened earlier: the server closed it between
   // the check above and the statement, which never reached it; a lost
-  // connection during a read changed nothing. Outside a transaction either
-  // is sent once more on a new connection. (A write whose connection was lost
-  // during the statement may have been applied: it is not sent again.)
+  // connection during a read, or at the start of a transaction (a cluster's
+  // node dying as a write begins), changed nothing. Outside a transaction
+  // either is sent once more on a new connection. (A write whose connection
+  // was lost during the statement may have been applied: it is not sent
+  // again.)
   const unsigned codigo = mysql_errno(m_mysql);
   if (jaAberta && !m_emTransacao &&
-      (codigo == CodigoErro::ServidorSumiu || (codigo == CodigoErro::ConexaoPerdida && somenteLeitura(sql)))) {
+      (codigo == CodigoErro::ServidorSumiu ||
+       (codigo == CodigoErro::ConexaoPerdida && (somenteLeitura(sql) || abreTransacao(sql))))) {
     esquecerForaDeCluster(m_mysql);
     Disconnect();
     Garantir();
