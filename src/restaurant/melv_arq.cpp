@@ -163,7 +163,7 @@ void TMelvoraDb::aposGravar(std::function<void()> passo) {
     passo();
 }
 
-bool TMelvoraDb::escrever(const std::function<void(TVendaMesaDados&)>& passo) {
+bool TMelvoraDb::escrever(const std::function<void(TVendaMesaDados&)>& passo, const std::function<bool()>& guardada) {
   const auto numerar = [this](const QString& empresa, const QString& tipo) {
     return Numerar ? Numerar(empresa, tipo) : QString();
   };
@@ -194,6 +194,24 @@ bool TMelvoraDb::escrever(const std::function<void(TVendaMesaDados&)>& passo) {
       passo(dados);
     });
     depois.swap(m_aposGravar);
+  } catch (const ErroConfirmacaoIncerta& e) {
+    std::optional<bool> ficou;
+    try {
+      if (guardada) ficou = guardada();
+    } catch (const ErroBanco&) {
+    }
+    if (ficou == true) {
+      depois.swap(m_aposGravar);
+    } else {
+      m_aposGravar.clear();
+      MostrarMensagem(apelido() + (ficou == false ? QStringLiteral(", não foi possível gravar, nada foi alterado !!!\n")
+                                                  : QStringLiteral(", a conexão caiu ao concluir a gravação e não foi "
+                                                                   "possível saber se ela ficou no servidor: confira "
+                                                                   "antes de lançar de novo !!!\n")) +
+                          e.Mensagem,
+                      kAtencao, QStringLiteral("ERRO"));
+      return false;
+    }
   } catch (const ErroBanco& e) {
     m_aposGravar.clear();
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar, nada foi alterado !!!\n") + e.Mensagem,

@@ -323,8 +323,12 @@ private:
   TotalItemEcf::TModo modoTotal() const;
   // One business write of the module: `passo` over the write's data class;
   // the screen steps queued with aposGravar run once it committed. False
-  // (the user told) when it failed.
-  bool escrever(const std::function<void(TVendaMesaDados&)>& passo);
+  // (the user told) when it failed. A write whose commit went out and whose
+  // answer was lost with the connection is looked for by `guardada` (true
+  // when what it wrote is on the server), read on a new connection: found,
+  // it is done; not found, nothing was kept; without `guardada`, or when it
+  // cannot be read, the user is told to look before writing again.
+  bool escrever(const std::function<void(TVendaMesaDados&)>& passo, const std::function<bool()>& guardada = {});
   void aposGravar(std::function<void()> passo);
   // The header held (`VendaX`), when it is sale `numero` of `empresa`,
   // takes the values a write has just stored in it.

@@ -19,7 +19,14 @@ bool TMelvoraDb::LancarVendaTerminal(const QString& garcom, const QString& mesa,
   TPedidoTerminal pedido{garcom, mesa, produto, quantidade, observacao, empresa, maquina, preco,
                          m_form->Opcoes().MaiorValorPizza, m_form->PizzaValor()};
   TItemLancado lancado;
-  if (!escrever([&](TVendaMesaDados& d) { lancado = d.LancarVendaTerminal(pedido); }) || !lancado.Lancado)
+  // Its commit's answer lost, the item is on the server when its row is.
+  const auto guardado = [&] {
+    TConsulta q(&m_p.VarnelRede);
+    q.SetSQL(QStringLiteral("select recno from vendadet where recno=%1").arg(lancado.Recno));
+    q.Open();
+    return lancado.Recno > 0 && !q.Eof();
+  };
+  if (!escrever([&](TVendaMesaDados& d) { lancado = d.LancarVendaTerminal(pedido); }, guardado) || !lancado.Lancado)
     return false;
   m_p.RecnoMelvora.Text = QString::number(lancado.Recno);
   return true;

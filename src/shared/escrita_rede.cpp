@@ -269,7 +269,8 @@ void RepetirEscritaPropria(const std::function<void()>& escrita) {
 // gone: the server undid the whole write, and the next connection reaches
 // another node) runs it again the same way as a conflict does, its reads
 // and any document number it draws included, at most `kQuedasEscrita`
-// times; one lost at the commit is reported, since it may have been kept.
+// times; one lost at the commit is reported as ErroConfirmacaoIncerta,
+// since it may have been kept.
 void RepetirEscritaRede(const std::function<void(EscritaRede&)>& escrita) {
   if (EscritaRede::Atual()) {
     EscritaRede juntada;
@@ -291,8 +292,10 @@ void RepetirEscritaRede(const std::function<void(EscritaRede&)>& escrita) {
       }
       return;
     } catch (ErroBanco& erro) {
+      // Lost at the commit: the server may have kept the write.
+      if (ErroDeConexao(erro.Codigo) && enviada) throw ErroConfirmacaoIncerta(erro.Mensagem, erro.Codigo);
       // The connection lost before the commit: nothing of the write stayed.
-      if (ErroDeConexao(erro.Codigo) && !enviada && ++quedas <= kQuedasEscrita) {
+      if (ErroDeConexao(erro.Codigo) && ++quedas <= kQuedasEscrita) {
         if (NucleoDados)
           NucleoDados->RegistrarEvento(QStringLiteral("Escrita Repetida"),
                                        QStringLiteral("conexão perdida %1 de %2: ").arg(quedas).arg(kQuedasEscrita) +

@@ -174,6 +174,16 @@ quint64 ExecutarCarimbando(TConexao& conexao, const QString& sql, const TCarimbo
 constexpr int kTentativasEscrita = 8;
 void RepetirEscritaRede(const std::function<void(EscritaRede&)>& escrita);
 
+// What RepetirEscrita throws when the write's commit was sent and the
+// connection was lost before its answer came: the server may have kept the
+// write or not. A caller that can tell (a row the write inserted looked for
+// on a new connection) says which; none may tell the user that nothing was
+// kept.
+class ErroConfirmacaoIncerta : public ErroBanco {
+public:
+  using ErroBanco::ErroBanco;
+};
+
 //
 // `escrita` may also take no argument and open its own EscritaRede, which
 // it confirms (leaving without confirming is its refusal, nothing written):

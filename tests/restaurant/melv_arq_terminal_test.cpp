@@ -131,6 +131,47 @@ TEST_F(MelvoraTerminal, DoisTerminaisNaMesmaMesaLivreUmaVenda) {
   EXPECT_EQ(V("select numero from vendadet"), "VN-00000900/25");
 }
 
+// The connection lost at the order's commit (a cluster's node dying as it
+// commits): the server may have kept the order or not. The item is looked
+// for on a new connection: kept, the order is posted and nothing is shown;
+// not kept, the waiter is told that nothing was changed, which is then
+// true, and orders again.
+TEST_F(MelvoraTerminal, ConexaoPerdidaNaConfirmacaoDoPedido) {
+  Produto("12", "HAMBURGUER", 3.5);
+  const struct {
+    const char* caso;
+    bool manteve;  // the commit reached the server before the connection died
+  } casos[] = {{"kept", true}, {"not kept", false}};
+  int itens = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Roteiro.Limpar();
+    bool derrubou = false;
+    SondaDoBanco().AoEnviar = [&](const TConexao& conexao, const QByteArray& sql) {
+      if (derrubou || &conexao != &Proceda->VarnelRede || sql.trimmed().toLower() != "commit") return;
+      derrubou = true;
+      if (c.manteve) mysql_real_query(Proceda->VarnelRede.Handle(), "commit", 6);
+      DerrubarConexao(Proceda->VarnelRede.Handle(), Proceda->VarnelRede);
+    };
+    const bool lancou = Pedir("005", "12");
+    SondaDoBanco().AoEnviar = nullptr;
+    ASSERT_TRUE(derrubou);
+    EXPECT_EQ(lancou, c.manteve);
+    itens += c.manteve;
+    EXPECT_EQ(V("select count(*) from vendadet"), QString::number(itens));
+    if (c.manteve) {
+      EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+      EXPECT_EQ(Proceda->RecnoMelvora.Text, V("select max(recno) from vendadet"));
+    } else {
+      EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("nada foi alterado"))) << Roteiro.Textos().toStdString();
+    }
+  }
+  // The waiter orders again: the table's sale holds the kept item and this one.
+  ASSERT_TRUE(Pedir("005", "12"));
+  EXPECT_EQ(V("select count(*) from vendadet"), QString::number(itens + 1));
+  EXPECT_EQ(Saldo("12"), 100 - (itens + 1));
+}
+
 // Two, three and four terminals order for one table at the same moment,
 // each on its own connection (a thread each) and each item one write: every
 // item lands on the table's one sale, whichever terminal opened it, and the
