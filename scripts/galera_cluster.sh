@@ -9,9 +9,12 @@
 #      the cluster's administrator), starts on it and records a 3-item sale;
 #   3. node 1 stops; the workstation starts again on node 2; node 1 comes back;
 #   4. four workstations sell at once, each on a node of its own (1, 2, 3, 1),
-#      the same products: the sales refused, the conflicts run again and the
-#      message boxes a recorded sale showed; then four more through the
-#      proxy while node 3 is killed mid-run (and started again after);
+#      the same products, each sale under a number drawn from the shop's
+#      counter and followed by a restaurant order on a table of its own: the
+#      sales and orders refused, the conflicts run again and the message
+#      boxes a recorded sale showed; then four more through the proxy
+#      (VARNEL_GALERA_VENDAS_MORTES sales each, 1000) while nodes 3, 1 and 2
+#      are killed in turn, each started again before the next is killed;
 #   4a. VARNEL_GALERA_PREPARACOES (20) first-workstation set-ups through the
 #      proxy, each granting a new login: the set-ups refused;
 #   4b. VARNEL_GALERA_TITULOS (100,000) paid titles recorded on node 1 and
@@ -43,6 +46,7 @@ mkdir -p "$base"
 admin=galeraadm
 senha_admin='adm do cluster'
 vendas="${VARNEL_GALERA_VENDAS:-20}"
+vendas_mortes="${VARNEL_GALERA_VENDAS_MORTES:-1000}"
 preparacoes="${VARNEL_GALERA_PREPARACOES:-20}"
 titulos="${VARNEL_GALERA_TITULOS:-100000}"
 # Every port moved by VARNEL_GALERA_DESLOCAMENTO (another cluster on the
@@ -196,9 +200,12 @@ resumo_vendas() {  # output files
       if ($i == "VENDAS") v += $(i + 1); if ($i == "RECUSADAS") r += $(i + 1); if ($i == "COM_CONFLITO") c += $(i + 1)
       if ($i == "CAIXAS_EM_GRAVADAS") x += $(i + 1); if ($i == "CONEXOES_PERDIDAS") q += $(i + 1)
       if ($i == "FALTAM" || $i == "DUPLICADAS") f += $(i + 1); if ($i == "RECUSADAS_GRAVADAS") g += $(i + 1)
-      if ($i == "CARIMBOS_INVALIDOS") s += $(i + 1) } }
-    END { printf "sales: %d, refused: %d (without the retry: %d), lost connections recorded again: %d, boxes on recorded sales: %d\n", v, r, c, q, x
-          printf "recorded sales missing or stored twice: %d, refused sales stored: %d, rows without a valid stamp: %d\n", f, g, s }'
+      if ($i == "CARIMBOS_INVALIDOS") s += $(i + 1); if ($i == "PEDIDOS") o += $(i + 1)
+      if ($i == "PEDIDOS_RECUSADOS") pr += $(i + 1); if ($i == "PEDIDOS_FALTAM") pf += $(i + 1)
+      if ($i == "PEDIDOS_A_MAIS") pg += $(i + 1) } }
+    END { printf "sales: %d, refused: %d (without the retry: %d), lost connections recorded again: %d, boxes on recorded sales and orders: %d\n", v, r, c, q, x
+          printf "recorded sales missing or stored twice: %d, refused sales stored: %d, rows without a valid stamp: %d\n", f, g, s
+          printf "restaurant orders: %d, refused: %d, posted and lost: %d, stored beyond those posted: %d\n", o, pr, pf, pg }'
 }
 # Four workstations selling at once on the given servers (1, 2, 3, proxy),
 # each in a program folder of its own, as registers first..first+3; their
@@ -215,7 +222,8 @@ quatro_estacoes() {  # prefix first-register server1 server2 server3 server4
     mkdir -p "$base/$prefixo$c"
     cp -r "$base/loja" "$base/$prefixo$c/loja"
     rm -rf "$base/$prefixo$c/loja/mysql"
-    estacao 3 "${!c}" "$base/$prefixo$c/loja" "$(printf %02d $((primeiro + c - 1)))" >"$base/$prefixo$c.saida" &
+    estacao 3 "${!c}" "$base/$prefixo$c/loja" "$(printf %02d $((primeiro + c - 1)))" "${vendas_da_vez:-$vendas}" \
+      >"$base/$prefixo$c.saida" &
     estacoes+=($!)
   done
 }
@@ -240,36 +248,46 @@ resumo_vendas "$base"/estacao?.saida
 
 # The sales of every database on node 2 (a workstation names its database
 # after its folder, and one through the proxy may name another).
+# Read on a node that is up (each of them is killed in turn below).
 vendas_no_cluster() {
-  local db total=0
-  for db in $(sql 2 "select table_schema from information_schema.tables where table_name='venda'"); do
-    total=$((total + $(sql 2 "select count(*) from \`$db\`.venda")))
+  local db total=0 n
+  for n in 2 3 1; do [ -n "${nos[$n]:-}" ] && sql "$n" "select 1" >/dev/null 2>&1 && break; done
+  for db in $(sql "$n" "select table_schema from information_schema.tables where table_name='venda'"); do
+    total=$((total + $(sql "$n" "select count(*) from \`$db\`.venda")))
   done
   echo "$total"
 }
-echo "--- four workstations through the proxy ($vendas sales each), node 3 killed mid-run"
+echo "--- four workstations through the proxy ($vendas_mortes sales each), nodes 3, 1 and 2 killed in turn"
 inicio=$(date +%s)
 antes=$(vendas_no_cluster)
-export VARNEL_GALERA_NO_MORTO=3
+export VARNEL_GALERA_NO_MORTO=1
+vendas_da_vez=$vendas_mortes
 quatro_estacoes morte 11 proxy proxy proxy proxy
-unset VARNEL_GALERA_NO_MORTO
-# Killed once the sales are under way; haproxy sends new connections to
-# the nodes left.
-for _ in $(seq 1 600); do
-  [ "$(vendas_no_cluster)" -ge $((antes + vendas)) ] && break
-  sleep 0.1
+unset VARNEL_GALERA_NO_MORTO vendas_da_vez
+# Whether a workstation still sells.
+vendendo() { local e; for e in "${estacoes[@]}"; do kill -0 "$e" 2>/dev/null && return 0; done; return 1; }
+# Each node killed once a further sixth of the sales is in (haproxy sends
+# new connections to the nodes left), then started again: it rejoins and
+# takes what it missed while the workstations go on selling.
+mortes=0
+for n in 3 1 2; do
+  alvo=$((antes + (2 * mortes + 1) * 4 * vendas_mortes / 6))
+  while vendendo && [ "$(vendas_no_cluster)" -lt "$alvo" ]; do sleep 0.1; done
+  vendendo || break
+  # The workstations' connections the proxy had sent to it (this script's
+  # own query aside): each one's next statement finds it lost.
+  ligadas=$(sql "$n" "select count(*) from information_schema.processlist where command<>'Daemon' and user not in ('system user','event_scheduler') and id<>connection_id()")
+  kill -9 "${nos[$n]}" 2>/dev/null || true
+  nos[$n]=
+  mortes=$((mortes + 1))
+  echo "node $n killed after $(($(vendas_no_cluster) - antes)) sales, with $ligadas workstation connections on it"
+  no_iniciar "$n"
 done
-# The workstations' connections the proxy had sent to it (this script's
-# own query aside): each one's next statement finds it lost.
-ligadas=$(sql 3 "select count(*) from information_schema.processlist where command<>'Daemon' and user not in ('system user','event_scheduler') and id<>connection_id()")
-kill -9 "${nos[3]}" 2>/dev/null || true
-echo "node 3 killed after $(($(vendas_no_cluster) - antes)) sales, with $ligadas workstation connections on it"
-nos[3]=
 wait "${estacoes[@]}"
 cat "$base"/morte?.saida
+echo "nodes killed while the workstations sold: $mortes"
 echo "sales recorded: $(($(vendas_no_cluster) - antes)) in $(($(date +%s) - inicio)) s"
 resumo_vendas "$base"/morte?.saida
-no_iniciar 3
 
 echo "--- $preparacoes first-workstation set-ups through the proxy, each granting a new login"
 mkdir -p "$base/preparacao"

@@ -24,6 +24,7 @@
 #include "finance/telas/cpr_contas.h"
 #include "shell/configuracao_mysql.h"
 #include "pos/gravacao_venda.h"
+#include "restaurant/melv_arq.h"
 #include "shell/inicio.h"
 #include "tabelas/dados/arquivamento.h"
 #include "tabelas/dados/backup_tabelas.h"
@@ -265,15 +266,19 @@ TEST_F(ServidorCentral, ContasAReceberDaEstacaoLeAsFormasDoServidor) {
 // the steps, so both use the same databases. Step 3 is one of several
 // workstations selling at once, each on its node and with its folder:
 // register VARNEL_GALERA_CAIXA records VARNEL_GALERA_VENDAS 3-item sales of
-// the same products and prints how many were refused, how many met a
+// the same products, each under a number drawn from the shop's counter
+// before the sale is recorded, as the register draws it, and after each
+// sale a restaurant order on a table of its own (unless
+// VARNEL_GALERA_PEDIDOS=0: the order opens the table's sale, its number
+// drawn inside the order's write); it prints how many were refused, how many met a
 // conflict (each of them refused before writes ran again), how many
 // conflicts were run again, how many sales were recorded again after a lost
 // connection, how many message boxes a recorded sale showed, and what it
 // left on the cluster: recorded sales missing or stored twice, refused ones
 // stored, and rows of its sales or of the stock without a stamp that
-// verifies (it sells as the PAF edition); each refused sale's message
-// follows ("RECUSA="). A register that sold before
-// is refused at the start: its sales would be found recorded. With
+// verifies (it sells as the PAF edition), and the orders refused, and
+// those lost or stored beyond the ones posted; each refused sale's or order's message
+// follows ("RECUSA="). With
 // VARNEL_GALERA_NO_MORTO set a node dies during the run: a sale may then
 // be refused only for its lost connection, and its message says so.
 // Step 4 records VARNEL_GALERA_TITULOS paid titles of 2024 on its node, in
@@ -380,14 +385,6 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
       p.MultiEmpresa.Text = QStringLiteral("N");
       // The PAF edition: every row a sale writes carries its fiscal stamp.
       p.VersaoEspecial.Text = QStringLiteral("PAF");
-      // A sale is known by its number, which holds its register's: sales of
-      // a register that sold before would be found recorded and write nothing.
-      {
-        TConsulta ja(&p.VarnelRede);
-        ja.SetSQL(QStringLiteral("select count(*) from venda where numero like 'VN-%1%'").arg(caixa.right(2)));
-        ja.Open();
-        ASSERT_EQ(ja.Fields(0).AsInteger(), 0) << "register " << caixa.toStdString() << " sold before";
-      }
       int repetidas = 0, quedas = 0, recusadas = 0, comConflito = 0, caixasEmGravadas = 0, recusasSemMotivo = 0;
       QStringList gravadas, naoGravadas;
       const bool noMorto = !qEnvironmentVariable("VARNEL_GALERA_NO_MORTO").isEmpty();
@@ -398,6 +395,25 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
         if (detalhe.contains(QStringLiteral("conexão perdida"))) ++quedas;
       };
       const int total = qMax(1, qEnvironmentVariableIntValue("VARNEL_GALERA_VENDAS"));
+      // The register's own tables of the hall ("0101".. for register 01), one
+      // a sale, each first order opening its table's sale (past the 99th
+      // sale the orders go to the tables again, into their open sales).
+      const bool pedidos = qEnvironmentVariable("VARNEL_GALERA_PEDIDOS") != QLatin1String("0");
+      const int mesas = qMin(total, 99);
+      const auto mesa = [&caixa, mesas](int n) {
+        return caixa.right(2) + QStringLiteral("%1").arg((n - 1) % mesas + 1, 2, 10, QLatin1Char('0'));
+      };
+      std::unique_ptr<TMelvoraDb> melvora;
+      int pedidosRecusados = 0;
+      QMap<QString, int> pedidosLancados;  // the orders posted on each table
+      if (pedidos) {
+        TGenericoDb().CriaMesas();
+        QStringList livres;
+        for (int n = 1; n <= mesas; ++n) livres << QStringLiteral("(%1,'L','01','N','N')").arg(TextoSql(mesa(n)));
+        p.VarnelRede.Executar(QStringLiteral("insert into mesas (mesa,situacao,empresa,CobrarServicos,fumante) values ") +
+                              livres.join(QLatin1Char(',')));
+        melvora = std::make_unique<TMelvoraDb>(p);
+      }
       QElapsedTimer relogio;
       relogio.start();
       for (int n = 1; n <= total; ++n) {
@@ -407,13 +423,22 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
                                                 "qtde,total,tipo,empresa,imprimiu) values ('%1','PRODUTO %1',"
                                                 "'PRODUTO %1','UN',%1.5,1,%1.5,'C','01','*')")
                                      .arg(i));
-        p.LastBuy.Text = QStringLiteral("VN-%1%2/26").arg(caixa.right(2), 2, QLatin1Char('0')).arg(n, 6, 10, QLatin1Char('0'));
-        TVendaGravar venda = VendaDaSessao();
-        venda.Cliente = QStringLiteral("CONSUMIDOR");
         const int antes = repetidas;
         Roteiro.Limpar();
-        const bool gravou = GravarVenda(venda);
-        (gravou ? gravadas : naoGravadas) << p.LastBuy.Text;
+        // The sale's number, drawn before its write as the register does.
+        QString numero;
+        try {
+          numero = p.ProximoNumero(p.EmpresaPadrao.Text, QStringLiteral("VN"), QStringLiteral("Venda"));
+        } catch (const EAbort&) {
+        }
+        bool gravou = false;
+        if (!numero.isEmpty()) {
+          p.LastBuy.Text = numero;
+          TVendaGravar venda = VendaDaSessao();
+          venda.Cliente = QStringLiteral("CONSUMIDOR");
+          gravou = GravarVenda(venda);
+          (gravou ? gravadas : naoGravadas) << numero;
+        }
         if (!gravou) {
           ++recusadas;
           const QString texto = Roteiro.Textos().simplified();
@@ -426,17 +451,54 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
         }
         // Without the retry the first conflict refused the sale.
         if (repetidas > antes) ++comConflito;
+        if (!melvora) continue;
+        Roteiro.Limpar();
+        const bool lancou = melvora->LancarVendaTerminal(QStringLiteral("GARCOM") + caixa, mesa(n),
+                                                         QString::number(1 + n % 3), QStringLiteral("1"), QString(),
+                                                         QStringLiteral("01"), caixa, 0);
+        pedidosLancados[mesa(n)] += lancou;
+        if (!lancou) {
+          ++pedidosRecusados;
+          const QString texto = Roteiro.Textos().simplified();
+          if (!noMorto || !texto.contains(QStringLiteral("conex"), Qt::CaseInsensitive)) ++recusasSemMotivo;
+          std::printf("RECUSA=pedido %s: %s\n", qPrintable(mesa(n)), qPrintable(texto.left(300)));
+        } else if (!Roteiro.Mensagens().empty()) {
+          ++caixasEmGravadas;
+          std::printf("CAIXA_EM_GRAVADA=pedido %s: %s\n", qPrintable(mesa(n)), qPrintable(Roteiro.Textos().simplified().left(300)));
+        }
       }
       const double segundos = relogio.elapsed() / 1000.0;
       // What the register left on the cluster: each sale it recorded stored
       // once, none it was told was refused, and every row of its sales (and
       // the stock rows they moved) with a stamp that verifies.
+      const auto lista = [](const QStringList& textos) {
+        QStringList l{QStringLiteral("''")};
+        for (const QString& t : textos) l << TextoSql(t);
+        return l.join(QLatin1Char(','));
+      };
+      const QString minhas = lista(gravadas + naoGravadas);
       QMap<QString, int> vezes;
       {
         TConsulta q(&p.VarnelRede);
-        q.SetSQL(QStringLiteral("select numero,count(*) from venda where numero like 'VN-%1%' group by numero").arg(caixa.right(2)));
+        q.SetSQL(QStringLiteral("select numero,count(*) from venda where numero in (%1) group by numero").arg(minhas));
         q.Open();
         for (; !q.Eof(); q.Next()) vezes[q.Fields(0).AsString()] = q.Fields(1).AsInteger();
+      }
+      // Each table's sale holds one item for each order posted on it: fewer
+      // is an order lost, more an order stored twice or a refused one stored.
+      int pedidosFaltam = 0, pedidosAMais = 0;
+      if (melvora) {
+        QMap<QString, int> itens;
+        TConsulta q(&p.VarnelRede);
+        q.SetSQL(QStringLiteral("select m.mesa,count(d.recno) from mesas m join vendadet d on d.numero=m.numerovenda "
+                                "where m.mesa in (%1) group by m.mesa")
+                     .arg(lista(pedidosLancados.keys())));
+        q.Open();
+        for (; !q.Eof(); q.Next()) itens[q.Fields(0).AsString()] = q.Fields(1).AsInteger();
+        for (auto it = pedidosLancados.cbegin(); it != pedidosLancados.cend(); ++it) {
+          pedidosFaltam += qMax(0, it.value() - itens.value(it.key()));
+          pedidosAMais += qMax(0, itens.value(it.key()) - it.value());
+        }
       }
       int faltam = 0, duplicadas = 0, recusadasGravadas = 0, carimbosInvalidos = 0;
       for (const QString& n : gravadas) {
@@ -446,10 +508,10 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
       for (const QString& n : naoGravadas) recusadasGravadas += vezes.value(n) > 0;
       {
         TConsulta q(&p.VarnelRede);
-        q.SetSQL(QStringLiteral("select 'venda',recno from venda where numero like 'VN-%1%' union all select "
-                                "'vendadet',recno from vendadet where numero like 'VN-%1%' union all select "
+        q.SetSQL(QStringLiteral("select 'venda',recno from venda where numero in (%1) union all select "
+                                "'vendadet',recno from vendadet where numero in (%1) union all select "
                                 "'estoque',recno from estoque where empresa='01'")
-                     .arg(caixa.right(2)));
+                     .arg(minhas));
         q.Open();
         for (; !q.Eof(); q.Next()) {
           QString marcador = QStringLiteral("x");
@@ -459,14 +521,17 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
       }
       std::printf("CAIXA=%s NO=%s VENDAS=%d RECUSADAS=%d COM_CONFLITO=%d CONFLITOS_REPETIDOS=%d "
                   "CONEXOES_PERDIDAS=%d CAIXAS_EM_GRAVADAS=%d FALTAM=%d DUPLICADAS=%d RECUSADAS_GRAVADAS=%d "
-                  "CARIMBOS_INVALIDOS=%d SEGUNDOS=%.1f\n",
+                  "CARIMBOS_INVALIDOS=%d PEDIDOS=%d PEDIDOS_RECUSADOS=%d PEDIDOS_FALTAM=%d PEDIDOS_A_MAIS=%d "
+                  "SEGUNDOS=%.1f\n",
                   qPrintable(caixa), qPrintable(no), total, recusadas, comConflito, repetidas, quedas,
-                  caixasEmGravadas, faltam, duplicadas, recusadasGravadas, carimbosInvalidos, segundos);
+                  caixasEmGravadas, faltam, duplicadas, recusadasGravadas, carimbosInvalidos,
+                  melvora ? total : 0, pedidosRecusados, pedidosFaltam, pedidosAMais, segundos);
       std::fflush(stdout);
       p.AoRegistrarEvento = {};
       EXPECT_EQ(recusasSemMotivo, 0);
       EXPECT_EQ(caixasEmGravadas, 0);
       EXPECT_EQ(faltam + duplicadas + recusadasGravadas + carimbosInvalidos, 0);
+      EXPECT_EQ(pedidosFaltam + pedidosAMais, 0);
     }
     if (arquivo) {
       const int titulos = qMax(1, qEnvironmentVariableIntValue("VARNEL_GALERA_TITULOS"));
