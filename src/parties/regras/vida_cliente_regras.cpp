@@ -154,6 +154,13 @@ std::vector<TLinhaDistribuicao> DividirLinha(const TLinhaDistribuicao& linha, in
 
 QString Brancos(int n) { return n > 0 ? QString(n, QLatin1Char(' ')) : QString(); }
 
+// The names a receipt prints, in plain letters as all its text: the raw
+// job is plain text ("São Paulo" prints "Sao Paulo").
+TCabecalhoRecibo EmLetrasSimples(TCabecalhoRecibo c) {
+  for (QString* t : {&c.Usuario, &c.Cliente, &c.Cidade}) *t = RotinasTexto::TirarAcento(*t);
+  return c;
+}
+
 QString Centralizado(const QString& texto) {
   return QStringLiteral(" ") + Brancos((46 - int(texto.size())) / 2) + RotinasTexto::TirarAcento(texto);
 }
@@ -179,7 +186,7 @@ void bloco(QStringList& s, const QString& titulo, const std::vector<TLinhaRecibo
 
 }  // namespace
 
-QStringList ReciboProrrogacao(const TCabecalhoRecibo& c, const std::vector<TLinhaRecibo>& linhas,
+QStringList ReciboProrrogacao(const TCabecalhoRecibo& cabecalho, const std::vector<TLinhaRecibo>& linhas,
                               ModoProrrogacao modo) {
   const QString prorrogadas = QStringLiteral("               Parcelas Prorrogadas             ");
   const QString pagamento = QStringLiteral("              Documento do Pagamento            ");
@@ -197,6 +204,7 @@ QStringList ReciboProrrogacao(const TCabecalhoRecibo& c, const std::vector<TLinh
   porVencimento(todas);
 
   QStringList s;
+  const TCabecalhoRecibo c = EmLetrasSimples(cabecalho);
   for (int via = 1; via <= 2; ++via) {
     s << QStringLiteral(" ") << QStringLiteral(" ") << Centralizado(c.Empresa) << Centralizado(c.Endereco) << kDuplo
       << QStringLiteral(" ") + Brancos(6) + QStringLiteral("Recibo de Prorrogacao de Pagamento") << kTraco
@@ -227,8 +235,9 @@ QStringList ReciboProrrogacao(const TCabecalhoRecibo& c, const std::vector<TLinh
   return s;
 }
 
-QStringList ReciboPagamento(const TCabecalhoRecibo& c, const std::vector<TLinhaRecibo>& linhas, double valorPago,
-                            double totalMultiplo) {
+QStringList ReciboPagamento(const TCabecalhoRecibo& cabecalho, const std::vector<TLinhaRecibo>& linhas,
+                            double valorPago, double totalMultiplo) {
+  const TCabecalhoRecibo c = EmLetrasSimples(cabecalho);
   std::vector<TLinhaRecibo> baixadas, documentos;
   for (const TLinhaRecibo& l : linhas)
     (l.TipoLancamento == QLatin1String("DISTRIBUIDOR") ? documentos : baixadas).push_back(l);

@@ -1,6 +1,7 @@
 // The customer account rules: fine and interest, credit analysis, status
 // texts, the overdue tolerance, settlement kinds, card instalments,
 // documents, distribution lines and the prolongation receipt.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "parties/regras/vida_cliente_regras.h"
@@ -212,6 +213,27 @@ TEST(RegrasVida, ReciboDePagamentoParcialOuTotal) {
   EXPECT_EQ(r[i - 1], "  Parcial das Faturas listadas abaixo.");
   EXPECT_EQ(r[i - 2], "  tancia de R$ 50,00, referente ao Pagamento ");
   EXPECT_EQ(r.mid(i + 1, 3), QStringList({"  R$ 30,00", "", ""}));
+}
+
+// The raw receipts are plain text: the city, the user and the customer
+// print in plain letters as the rest ("São Paulo" as "Sao Paulo").
+TEST(RegrasVida, RecibosEmLetrasSimples) {
+  TCabecalhoRecibo c;
+  c.Empresa = "LOJA DA ANA";
+  c.Usuario = "CONCEIÇÃO";
+  c.Cliente = "JOSÉ";
+  c.Cidade = "São Paulo";
+  c.Moeda = "R$";
+  c.Data = kHoje;
+  const std::vector<TLinhaRecibo> linhas{{"VN-2", kHoje, kHoje, 80, "NORMAL"}};
+  for (const QStringList& r : {ReciboPagamento(c, linhas, 80, 0), ReciboProrrogacao(c, linhas, ModoProrrogacao::Unico)}) {
+    const QString texto = r.join(QLatin1Char('\n'));
+    EXPECT_TRUE(std::all_of(texto.begin(), texto.end(), [](QChar ch) { return ch.unicode() < 128; }))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains("   Sao Paulo  " + kHoje.toString("dd/MM/yyyy"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("  Cliente : JOSE")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("    CONCEICAO")) << texto.toStdString();
+  }
 }
 
 }  // namespace
