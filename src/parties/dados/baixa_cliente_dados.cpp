@@ -173,12 +173,16 @@ TResultadoBaixa TBaixasCliente::Quitar(const TPagamentoTitulo& p) {
       }
       const double diferenca = p.Corrigido - p.Valor;
       r.Recibo.push_back({t.Documento, t.Emissao, t.Vencimento, p.Valor, QStringLiteral("DISTRIBUIDO")});
+      // The rest still to receive, an open title as the others: in the
+      // account of the title it comes from, nothing received yet.
       QVariantMap diferencaTitulo = novoTitulo(t, historico);
       diferencaTitulo.insert({{"tipo", QStringLiteral("2")},
                               {"documento", (t.Documento + QLatin1Char('D')).left(20)},
                               {"forma", p.FormaDiferenca},
+                              {"conta", t.Conta.isEmpty() ? QVariant() : QVariant(t.Conta)},
                               {"vencimento", dataOuNulo(p.DataDiferenca)},
-                              {"valor", RotinasNumero::Arredondar(4, diferenca)}});
+                              {"valor", RotinasNumero::Arredondar(4, diferenca)},
+                              {"real", 0.0}});
       executar(e, kInserirTitulo, diferencaTitulo);
     } else {
       const bool prefixoCartao = forma.Administracao > 0 && m_s.CartaoValorCheio;

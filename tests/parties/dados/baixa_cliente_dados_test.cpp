@@ -87,15 +87,19 @@ TEST_F(BaixasCliente, CartaoEmTresParcelas) {
 
 TEST_F(BaixasCliente, ParcialComDiferencaETotalAUmCentavo) {
   Sql("insert into caixa (documento,dataemissao,valor) values ('VN-00000009/24','2024-03-20',150)", Nome());
-  const TTituloVida t = Titulo("VN-00000009/24-F01", 100, kHojeVida.addDays(-10), "DINHEIRO");
+  Titulo("VN-00000009/24-F01", 100, kHojeVida.addDays(-10), "DINHEIRO");
+  Sql("update recpag set clienteconta='BANCO' where documento='VN-00000009/24-F01'", Nome());
+  const TTituloVida t = *TVidaClienteDados(Proceda->VarnelRede).Titulo(V("select max(recno) from recpag").toLongLong());
   TPagamentoTitulo p = Pagamento(t, 105.30, 105.28, "DINHEIRO", 1);
   p.FormaDiferenca = "DINHEIRO";
   p.DataDiferenca = kHojeVida.addDays(10);
   TBaixasCliente(Sessao()).Quitar(p);
   EXPECT_EQ(V("select concat(tipo,'/',valorreal) from recpag where recno=" + QString::number(t.Recno)), "4/105.2800");
-  EXPECT_EQ(V("select concat(tipo,'/',round(valorprevisto,2),'/',datavencimento,'/',historico) from recpag where "
-              "documento='VN-00000009/24-F01D'"),
-            "2/0.02/2024-03-30/Diferença Doc:VN-00000009/24-F01 [20/03/2024]");
+  // The rest an open title as any other: the account of the title it comes
+  // from, nothing received.
+  EXPECT_EQ(V("select concat_ws('/',tipo,round(valorprevisto,2),datavencimento,historico,clienteconta,"
+              "ifnull(round(valorreal,2),'-')) from recpag where documento='VN-00000009/24-F01D'"),
+            "2/0.02/2024-03-30/Diferença Doc:VN-00000009/24-F01 [20/03/2024]/BANCO/0.00");
   // The same-day cash row of the sale gives back what was paid.
   EXPECT_EQ(V("select valor from caixa where documento='VN-00000009/24'"), "44,72");
   // One cent short is a full payment: no difference title.
