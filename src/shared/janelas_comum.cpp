@@ -126,12 +126,13 @@ void RecolherPainelMensageiro() {
   });
 }
 
-void DevolverPainelMensageiro() {
+void DevolverPainelMensageiro(QWidget* quemAbriu) {
   comPainelMensageiro([](QWidget* w) {
     if (!w->property(kPainelRecolhido).toBool()) return;
     w->setProperty(kPainelRecolhido, QVariant());
     w->show();
   });
+  if (quemAbriu && quemAbriu->isVisible()) quemAbriu->activateWindow();
 }
 
 QSize MolduraDaJanela(const QWidget* janela) {

@@ -24,9 +24,11 @@ void ReiniciarTempoFilme();
 // The messenger's side panel stays on top at the screen's right edge: a
 // register that takes the whole screen puts it away (hidden) while it is
 // open, or the panel would cover the register's buttons there, and shows it
-// again, without the keys, when it closes.
+// again, without the keys, when it closes: the keys go back to `quemAbriu`,
+// the window the register was opened from, when it is still shown (the
+// window manager would hand them to no window, the panel taking none).
 void RecolherPainelMensageiro();
-void DevolverPainelMensageiro();
+void DevolverPainelMensageiro(QWidget* quemAbriu = nullptr);
 // The stand-in answer of a window or service this installation lacks.
 void AvisarIndisponivel(const QString& funcao);
 // Ctrl+Tab (Ctrl+Shift+Tab back, `voltar`) on a field outside the pages:

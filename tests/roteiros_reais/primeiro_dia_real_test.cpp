@@ -43,6 +43,9 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   Passo(QStringLiteral("módulo e empresa"));
   AbrirConfiguracao();
   ASSERT_FALSE(HasFatalFailure());
+  // The maximised windows of the day lie under none (the messenger's panel
+  // beside the main window stays below them).
+  EXPECT_TRUE(NadaPorCima(QStringLiteral("Configuração Global")));
   CamposDaPagina(QStringLiteral("Sped, Sintegra e DMS"), {{1, "11.222.333/0001-81"},
                                                           {4, "ANA MODAS LTDA"},
                                                           {5, "LOJA DA ANA"},
@@ -171,6 +174,7 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   Passo(QStringLiteral("compra"));
   AbrirNoModulo(Modulo::Estoque, {});
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("*(Qtde Itens=*")));
+  EXPECT_TRUE(NadaPorCima(QStringLiteral("*(Qtde Itens=*")));
   NovoDocumento(7, QString::fromLatin1(kCompra), QStringLiteral("Tecidos Alfa"));
   ASSERT_FALSE(HasFatalFailure());
   LinhaDoDocumento(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("20,00"), false);
@@ -369,6 +373,7 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   Passo(QStringLiteral("produto renomeado"));
   AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  EXPECT_TRUE(NadaPorCima(QStringLiteral("Cadastro de Estoque*")));
   const int produtos = Valor(QStringLiteral("select count(*) from estoque")).toInt();
   for (int i = 0; i < produtos; ++i) Teclas(QStringLiteral("Up"));
   const int linha = Valor(QStringLiteral("select count(*) from estoque where codigo<'00011'")).toInt();

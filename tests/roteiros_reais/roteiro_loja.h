@@ -222,6 +222,9 @@ protected:
   void NovaFuncionaria() {
     AbrirNoModulo(Modulo::Tabelas, QStringList(4, QStringLiteral("Right")));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+    // Maximised, its right fields under no window (the messenger's panel
+    // stays below it).
+    EXPECT_TRUE(NadaPorCima(QStringLiteral("*Funcionário*")));
     Teclas(QStringLiteral("Insert"));
     DigitarEnter(QStringLiteral("Beatriz Souza"));
     DigitarEnter(QStringLiteral("BIA"));

@@ -3,7 +3,9 @@
 // first sale typed in one go before the seller's search is on the screen
 // (the keys typed ahead reach the sale, the seller is the one chosen), an
 // exchange (F6) paid with the rest in cash, a return worth the whole sale,
-// and the last coupon cancelled before the Z, whose 60A adds up. Every step
+// and the last coupon cancelled before the Z, whose 60A adds up; the register
+// closed, the keys back on the main window and the messenger's panel under
+// the maximised product list. Every step
 // waits for its window and reads what it stored and printed.
 #include "roteiros_reais/roteiro_loja.h"
 
@@ -147,7 +149,24 @@ TEST_F(TrocaNoCaixaReal, TrocaDevolucaoVendaApressadaECupomCanceladoAntesDaZ) {
                            QStringLiteral("40.00|10.00|30.00|40.00"), 60000));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso"), 60000));
   Teclas(QStringLiteral("Return"));
-  EXPECT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis"), 60000));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis"), 60000));
+
+  // The register closed (Esc, Esc): the keys go back to the main window,
+  // not to the messenger's panel beside it; the product list, maximised,
+  // lies under no window (the panel stays below it).
+  Passo(QStringLiteral("caixa fechado"));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Frente de Caixa")));
+  ASSERT_TRUE(JanelaAberta(QStringLiteral("Quorel")));
+  ASSERT_TRUE(MenuAtivo());
+  AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  EXPECT_TRUE(NadaPorCima(QStringLiteral("Cadastro de Estoque*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+  EXPECT_TRUE(MenuAtivo());
 }
 
 }  // namespace

@@ -1081,10 +1081,9 @@ void TLumeCaixa::FormDestroy() {
     m_gancho = nullptr;
   }
   m_db.reset();
-  DevolverPainelMensageiro();
   // The keys back to the window the register was opened from (the window
   // manager would give them to the window on top, the messenger's panel).
-  if (m_quemAbriu && m_quemAbriu->isVisible()) m_quemAbriu->activateWindow();
+  DevolverPainelMensageiro(m_quemAbriu);
 }
 
 // ---------------------------------------------------------------------------

@@ -910,6 +910,7 @@ void TBalcao::FormShow() {
   AjustarLarguraTela(larguraDaTela());
   // 3.
   Relogio.start();
+  if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != this && !m_quemAbriu) m_quemAbriu = ativa;
   RecolherPainelMensageiro();
   m_flagTipoPreco = false;
   try {
@@ -1568,5 +1569,5 @@ void TBalcao::FormDestroy() {
   // The sale routines serve the counter window when it is still open.
   if (!CaixaDb && CaixaBalcao) CaixaDb = CaixaBalcao->Db();
   RemoverAppOnMessage2();
-  DevolverPainelMensageiro();
+  DevolverPainelMensageiro(m_quemAbriu);
 }

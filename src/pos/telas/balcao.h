@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QPair>
 #include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
@@ -488,6 +489,10 @@ private:
   void ajustarColunasGrade();
   TConfiguracaoCaixa m_config;
   QString m_sistema;
+  // The window the register was opened from: the keys go back to it.
+  QPointer<QWidget> m_quemAbriu;
+  // The panel's amounts being stored (see gravarValoresPainel).
+  bool m_gravandoValores = false;
   std::unique_ptr<TCaixaDb> m_caixaDb;
   QString m_ordemItens, m_clientePadrao, m_vendedorPadrao, m_formasComDias;
   bool m_recusada = false, m_flagFiguras = false, m_flagTipoPreco = false, m_notaSimples = false,

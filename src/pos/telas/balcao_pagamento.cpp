@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QToolButton>
@@ -377,7 +378,10 @@ void TBalcao::mostrarValoresPainel() {
 // What was typed into the amount edits goes into the header and is posted.
 void TBalcao::gravarValoresPainel() {
   TRegistroEditavel& cf = CaixaDb->CfBalcao;
-  if (cf.Vazio()) return;
+  // Once at a time: the question an amount asks takes the focus from its
+  // field, whose leaving would store (and ask) the same amount again.
+  if (cf.Vazio() || m_gravandoValores) return;
+  const QScopedValueRollback<bool> gravando(m_gravandoValores, true);
   const std::pair<QString, QLineEdit*> campos[] = {{QStringLiteral("pagamento1"), Valor[1]},
                                                    {QStringLiteral("pagamento2"), Valor[2]},
                                                    {QStringLiteral("pagamento3"), Valor[3]},

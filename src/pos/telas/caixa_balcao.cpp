@@ -688,6 +688,7 @@ void TCaixaBalcao::FormShow() {
     if (ObtemParametrosBalanca(0, modelo, capacidade, divisao)) ObtemNomeBalanca(modelo);
   }
   p.Relogio.start();
+  if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != this && !m_quemAbriu) m_quemAbriu = ativa;
   RecolherPainelMensageiro();
   PnVenda->show();
   EstadoBalcao().NumeroDocumentoBalcao.clear();
@@ -874,7 +875,7 @@ bool TCaixaBalcao::VendaEmAndamento() const {
 
 void TCaixaBalcao::FormDestroy() {
   FecharPortaLeitorSerial();
-  DevolverPainelMensageiro();
+  DevolverPainelMensageiro(m_quemAbriu);
   if (!m_caixaDb || !FormProceda) return;
   // What follows closes the counter's own module.
   CaixaDb = m_caixaDb.get();

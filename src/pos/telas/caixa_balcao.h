@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPair>
 #include <QPixmap>
+#include <QPointer>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -320,6 +321,8 @@ protected:
 
 private:
   QString m_sistema;
+  // The window the counter was opened from: the keys go back to it.
+  QPointer<QWidget> m_quemAbriu;
   std::unique_ptr<TCaixaDb> m_caixaDb;
   bool m_recusada = false;
   bool m_fechandoErro = false;

@@ -561,6 +561,12 @@ bool TCaixaCapturar::reservar(const QString& tabela, const QString& empresa, con
 
 void TCaixaCapturar::balcaoNumeroEnter() {
   const QString digitado = BalcaoNumero->text().trimmed();
+  // Nothing typed: Enter takes the pre-sale the list shows chosen, as the
+  // label asks ("Escolha a pré-venda ... e tecle ( enter )").
+  if (digitado.isEmpty() && DbgCapturarBalcao->isVisible() && DbgCapturarBalcao->currentRow() >= 0) {
+    CapturarBalcaoSigaClick();
+    return;
+  }
   const QString empresa = empresaCaptura();
   const QStringList candidatos = CapturaCaixa::CandidatosPreVenda(digitado);
   QString achado;

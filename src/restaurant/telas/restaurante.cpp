@@ -898,10 +898,9 @@ void TRestaurante::closeEvent(QCloseEvent* evento) {
   unsetCursor();
   rodar([this] { FecharArquivos(QString()); });
   apagarArquivosSaida();
-  DevolverPainelMensageiro();
   // The keys back to the window the hall was opened from (the window manager
   // would give them to the window on top, the messenger's panel).
-  if (m_quemAbriu && m_quemAbriu->isVisible()) m_quemAbriu->activateWindow();
+  DevolverPainelMensageiro(m_quemAbriu);
   evento->accept();
 }
 

@@ -357,10 +357,9 @@ void TOficinaServico::closeEvent(QCloseEvent* evento) {
   }
   QApplication::restoreOverrideCursor();
   m_fechando = true;
-  DevolverPainelMensageiro();
   // The keys back to the window the screen was opened from (the window
   // manager would give them to the window on top, the messenger's panel).
-  if (m_quemAbriu && m_quemAbriu->isVisible()) m_quemAbriu->activateWindow();
+  DevolverPainelMensageiro(m_quemAbriu);
   QWidget::closeEvent(evento);
 }
 

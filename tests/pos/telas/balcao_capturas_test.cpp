@@ -192,6 +192,68 @@ TEST_F(CapturasTeste, PreVendaPorNumeroCurtoCopiaAsLinhas) {
   EXPECT_EQ(V("select count(*) from capturacaixa"), "0");
 }
 
+// Enter on the number with nothing typed takes the pre-sale the list shows
+// chosen (its first row, as it opens), never a search for an empty number;
+// Down twice and Enter on the list take the second.
+TEST_F(CapturasTeste, EnterSemNumeroCapturaAPreVendaEscolhida) {
+  Opcoes({"BalcaoVerOrcamentoCapturar"});
+  PreVenda("PV0000000123", "MARIA", {"100 C 2 10 0"});
+  PreVenda("PV0000000124", "JOSE", {"300 C 1 3 0"});
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  for (const auto& [descidas, capturada] : {std::pair{0, "PV0000000123"}, std::pair{2, "PV0000000124"}}) {
+    SCOPED_TRACE(descidas);
+    b->LimparDados();
+    Roteiro.Limpar();
+    NaJanelaDeCaptura([descidas](TCaixaCapturar* j) {
+      QApplication::setActiveWindow(j);
+      j->BalcaoNumero->setFocus();
+      j->BalcaoNumero->clear();
+      for (int i = 0; i < descidas; ++i) TeclaTeste(QApplication::focusWidget(), Qt::Key_Down);
+      TeclaTeste(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+    });
+    b->CapturarBalcaoClick();
+    EXPECT_FALSE(Roteiro.Mostrou("referente a []")) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(b->PnNumeroVenda->text(), capturada) << Roteiro.Textos().toStdString();
+  }
+  b->LimparDados();
+}
+
+// The payment that came with a captured pre-sale, an amount typed over it:
+// asked once whether the payment is worked out again, though the question
+// takes the focus from the amount (whose leaving stores it too); "SIM"
+// stores the amount typed.
+TEST_F(CapturasTeste, PagamentoDoBalcaoPerguntaUmaVez) {
+  Opcoes({"BalcaoVerOrcamentoCapturar"});
+  PreVenda("PV0000000123", "MARIA", {"100 C 2 10 0"});
+  Local("update transito set tipovenda='Balcão',pagamento1=20");
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  NaJanelaDeCaptura([](TCaixaCapturar* j) { TeclaTeste(j->DbgCapturarBalcao, Qt::Key_Return, "\r"); });
+  b->CapturarBalcaoClick();
+  ASSERT_EQ(V("select tipovenda from cfbalcao"), "Balcão") << Roteiro.Textos().toStdString();
+  b->ComoPagarClick();
+  ASSERT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  const QString pergunta = QStringLiteral("Se você alterar este campo");
+  Roteiro.Limpar();
+  Roteiro.ResponderA(pergunta, QStringLiteral("SIM"));
+  // The question's window takes the focus from the amount, as on the
+  // screen: the amount is left (its editing finished) while it is up.
+  int saidas = 0;
+  Roteiro.AoMostrar = [b, &saidas](const MensagemMostrada&) {
+    if (saidas++ == 0) emit b->Valor[1]->editingFinished();
+  };
+  b->Valor[1]->setText(QStringLiteral("15,00"));
+  emit b->Valor[1]->editingFinished();
+  Roteiro.AoMostrar = nullptr;
+  EXPECT_EQ(std::count_if(Roteiro.Mensagens().begin(), Roteiro.Mensagens().end(),
+                          [&](const MensagemMostrada& m) { return m.Texto.contains(pergunta); }),
+            1)
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',tipovenda,format(pagamento1,2)) from cfbalcao"), "|15.00");
+  b->LimparDados();
+}
+
 // The products of a pre-sale's lines and their tax code read once for the
 // capture, not once a line: a longer pre-sale costs its item rows and no
 // more reads, but for a code the stock does not hold as typed. What each
