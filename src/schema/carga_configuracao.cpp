@@ -402,6 +402,12 @@ void TGenericoDb::SetConfiguracaoGlobal() {
       {&e.Parcela5, "Parcela5"},
       {&e.Parcela6, "Parcela6"},
   });
+  // The labels a new installation is given until the shop names its extra
+  // customer fields ("Extra1 Configure") name none: those fields are not
+  // shown under them.
+  for (const auto& [rotulo, semente] : {std::pair{&e.ClienteExtra1, "Extra1 Configure"},
+                                        std::pair{&e.ClienteExtra2, "Extra2 Configure"}})
+    if (rotulo->trimmed() == QLatin1String(semente)) rotulo->clear();
   e.MultaAtraso = formatado(c("MultaAtraso"));
   p.Juros.Text = formatado(c("JurosMora"));
   e.DiasAtrasoBloqueio = inteiro(c("DiasAtrasoBloqueio"));

@@ -165,6 +165,24 @@ TEST_F(TesteCarga, OpcoesRotulosEFixos) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
+// The extra customer fields' labels a new installation is seeded with name
+// no field (the customer account hides those fields); a label the shop gave
+// is kept.
+TEST_F(TesteCarga, RotulosExtrasSemeadosNaoNomeiamCampo) {
+  m_modulo->CriaConfigIntegrax(nullptr);
+  for (const auto& [guardado1, guardado2, lido1, lido2] :
+       {std::tuple{"Extra1 Configure", "Extra2 Configure", "", ""}, std::tuple{"Convênio", "Extra2 Configure", "Convênio", ""},
+        std::tuple{"Extra1 Configure ", "Matrícula", "", "Matrícula"}}) {
+    SCOPED_TRACE(guardado1);
+    Rede(QStringLiteral("update configintegrax set ClienteExtra1='%1',ClienteExtra2='%2'").arg(guardado1, guardado2));
+    m_modulo->SetConfiguracaoGlobal();
+    EXPECT_EQ(ClienteExtra1, QString::fromUtf8(lido1));
+    EXPECT_EQ(ClienteExtra2, QString::fromUtf8(lido2));
+  }
+  ClienteExtra1.clear();
+  ClienteExtra2.clear();
+}
+
 TEST_F(TesteCarga, EmpresaLocalSoValeComVariasEmpresas) {
   Local("update configgrl set EmpresaLocal='LOJA2'");
   Proceda->EmpresaPadrao.Text = "MATRIZ";
