@@ -52,6 +52,11 @@ bool liberarCancelamento(const QString& operacao, const QString& chave, const QS
 // The terminal's pending sale items.
 bool itensPendentes() { return !hub().TabelaVazia(QStringLiteral("itbalcao"), QStringLiteral("local")); }
 
+// The terminal's last sale as stored (a blank once it was cancelled).
+QString ultimaVendaGuardada() {
+  return hub().ValorSqlSeguro(QStringLiteral("select ultimavenda from configgrl limit 1"), &hub().VarnelLocal);
+}
+
 void apagarGradeDoTerminal() {
   ExecutaSql(QStringLiteral("delete from grademovimento where id_vendadet like ") +
                  TextoSql(hub().NumeroCaixa.Text + QLatin1Char('%')),
@@ -106,10 +111,10 @@ bool TGrImpFiscal::cancelarCupomNaImpressora() {
 // ---------------------------------------------------------------------------
 // The last coupon
 
-void TGrImpFiscal::CancelaFiscalClick(QWidget* remetente) {
+void TGrImpFiscal::CancelaFiscalClick(QWidget* remetente, bool pelaTecla) {
   TFormProceda& p = hub();
-  if (remetente) p.LastBuy.Text = p.ValorSqlSeguro(QStringLiteral("select ultimavenda from configgrl limit 1"),
-                                                   &p.VarnelLocal);
+  const bool pessoa = remetente || pelaTecla;
+  if (pessoa) p.LastBuy.Text = ultimaVendaGuardada();
   const QString ultima = p.LastBuy.Text.trimmed();
   // Nothing to cancel once the last sale was cancelled (ultimavenda holds a
   // blank), whether the button or a key or another screen asks.
@@ -119,17 +124,20 @@ void TGrImpFiscal::CancelaFiscalClick(QWidget* remetente) {
                     QStringLiteral("Operação Incorreta"), QStringLiteral("OK"), 0, CorMensagem::Amarelo);
     throw EAbort{};
   }
-  if (remetente) {
+  if (pessoa) {
     if (moduloCaixa()) {
-      if (itensPendentes())
+      // Items keyed at the register: the coupon open on the printer is theirs.
+      if (itensPendentes()) {
         MostrarMensagem(apelido() + QStringLiteral(", existem itens pendentes no caixa, não é possível mais cancelar "
                                                    "último cupom fiscal, só é possível cancelar cupom aberto !!!"),
                         QStringLiteral("Atenção"), QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0, remetente);
-      if (!liberarCancelamento(QStringLiteral("Cancelamento de Cupom"), QStringLiteral("CaixaExcluir"),
-                   QStringLiteral("Cancelamento de Cupom Fiscal ") + ultima))
+        throw EAbort{};
+      }
+      if (remetente && !liberarCancelamento(QStringLiteral("Cancelamento de Cupom"), QStringLiteral("CaixaExcluir"),
+                                            QStringLiteral("Cancelamento de Cupom Fiscal ") + ultima))
         throw EAbort{};
     }
-    if (sistema() == QLatin1String("Melvora") &&
+    if (remetente && sistema() == QLatin1String("Melvora") &&
         !liberarCancelamento(QStringLiteral("Cancelamento de Cupom"), QStringLiteral("melvoracancelacupomfechado"),
                  QStringLiteral("Cancelamento de Cupom Fiscal ") + ultima))
       throw EAbort{};
@@ -346,10 +354,13 @@ bool TGrImpFiscal::KeyDown(int tecla) {
   if (Painel.Habilitado && !Painel.Habilitado(botao)) return true;
   switch (tecla) {
     case Qt::Key_F3:
+      // The release names the terminal's last sale as stored; then the
+      // button's checks and its question.
+      hub().LastBuy.Text = ultimaVendaGuardada();
       if (liberarCancelamento(QStringLiteral("Cancela Cupom Fiscal"), QStringLiteral("CaixaExcluir"),
                   QStringLiteral("Cancelamento de Ultimo Cupom Fiscal [") + hub().NumeroCaixa.Text +
-                      QStringLiteral("] Venda [") + hub().LastBuy.Text + QLatin1Char(']')))
-        CancelaFiscalClick(nullptr);
+                      QStringLiteral("] Venda [") + hub().LastBuy.Text.trimmed() + QLatin1Char(']')))
+        CancelaFiscalClick(nullptr, true);
       break;
     case Qt::Key_F4: CancelaCupomAbertoClick(nullptr); break;
     case Qt::Key_Escape:

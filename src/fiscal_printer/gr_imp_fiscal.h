@@ -240,9 +240,11 @@ public:
   // it, removes its sale in one write: cash rows, ledger titles, the
   // documents generated from it, stock given back, the header archived as a
   // cancelled sale; `ultimavenda` becomes a blank. With a sender (the button)
-  // the checks and questions of the button come first. Refusals end the
-  // operation (EAbort).
-  void CancelaFiscalClick(QWidget* remetente);
+  // the checks, releases and the question of the button come first; asked
+  // by a person otherwise (`pelaTecla`, F3, whose release came before) the
+  // same checks and the question, never a coupon cancelled and a sale
+  // deleted at one key. Refusals end the operation (EAbort).
+  void CancelaFiscalClick(QWidget* remetente, bool pelaTecla = false);
   // The button each fiscal function key presses (F3..F12, Esc); empty for
   // any other key.
   static QString BotaoDaTecla(int tecla);

@@ -134,6 +134,9 @@ TEST_F(TrocaNoCaixaReal, TrocaDevolucaoVendaApressadaECupomCanceladoAntesDaZ) {
   Teclas(QStringLiteral("F12"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Rotinas Genéricas Fiscais")));
   Teclas(QStringLiteral("F3"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja excluir a última venda ?"
+  EXPECT_FALSE(EsperarNaFita(QStringLiteral("CUPOM FISCAL CANCELADO"), 1000));
+  Teclas(QStringLiteral("Alt+S"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso !!!")));  // "cupom cancelado e venda excluída."
   EXPECT_TRUE(EsperarNaFita(QStringLiteral("CUPOM FISCAL CANCELADO")));
   Teclas(QStringLiteral("Return"));

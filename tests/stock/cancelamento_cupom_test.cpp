@@ -74,9 +74,11 @@ TEST_F(CancelamentoCupom, F3CancelaOCupomEDesfazAVenda) {
   }
   CupomDaVenda(venda);
 
+  Roteiro.ResponderA(QStringLiteral("deseja excluir a última venda ?"), QStringLiteral("SIM"));
   ASSERT_TRUE(camada->KeyDown(Qt::Key_F3)) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Liberacoes, QStringList({"Cancela Cupom Fiscal|CaixaExcluir|Cancelamento de Ultimo Cupom Fiscal [01] Venda "
                                      "[VN-00000001/24]"}));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, deseja excluir a última venda ?")) << Roteiro.Textos().toStdString();
   EXPECT_TRUE(EcfEmulada().Fita().contains("CUPOM FISCAL CANCELADO"));
   EXPECT_EQ(Conta("caixa where documento like 'VN-00000001/24%'"), 0);
   EXPECT_EQ(Conta("recpag where documento like 'VN-00000001/24%'"), 0);
@@ -97,6 +99,39 @@ TEST_F(CancelamentoCupom, F3CancelaOCupomEDesfazAVenda) {
   EXPECT_EQ(Roteiro.Mensagens().back().Texto,
             "ANA, o último cupom fiscal já foi excluído, não é possível excluir as anteriores.");
   EXPECT_EQ(EcfEmulada().Coo(), coo);
+}
+
+// F3 is a person's key: the last sale as stored, the question of the button
+// ("Não" leaves the coupon and the sale), and items keyed at the register
+// (their coupon open on the printer) refused before anything.
+TEST_F(CancelamentoCupom, F3PerguntaERecusaComItensPendentes) {
+  const QString venda = "VN-00000005/24";
+  Produto("P1", 8);
+  Documento("venda", venda, "P1", 2);
+  CupomDaVenda(venda);
+  Proceda->LastBuy.Text = "VN-00000004/24";  // the hub's, older than the stored one
+  struct Caso {
+    const char* Nome;
+    bool Pendentes;
+    bool Perguntou;
+  };
+  for (const Caso& c : {Caso{"resposta Não", false, true}, Caso{"itens no caixa", true, false}}) {
+    SCOPED_TRACE(c.Nome);
+    Roteiro.Limpar();
+    Liberacoes.clear();
+    if (c.Pendentes) Rede("insert into itbalcao (recno,codigo) values (1,'X')");
+    Roteiro.ResponderA(QStringLiteral("deseja excluir a última venda ?"), QStringLiteral("NAO"));
+    EXPECT_THROW(camada->KeyDown(Qt::Key_F3), EAbort);
+    EXPECT_EQ(Liberacoes, QStringList({"Cancela Cupom Fiscal|CaixaExcluir|Cancelamento de Ultimo Cupom Fiscal [01] "
+                                       "Venda [VN-00000005/24]"}));
+    EXPECT_EQ(Roteiro.Mostrou("deseja excluir a última venda ?"), c.Perguntou) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Roteiro.Mostrou("existem itens pendentes no caixa"), c.Pendentes) << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(EcfEmulada().Fita().contains("CUPOM FISCAL CANCELADO"));
+    EXPECT_EQ(Conta("venda where numero='VN-00000005/24'"), 1);
+    EXPECT_DOUBLE_EQ(Saldo("P1"), 8);
+    EXPECT_EQ(ValorRede("select ultimavenda from configgrl"), venda);
+    Rede("delete from itbalcao");
+  }
 }
 
 TEST_F(CancelamentoCupom, ImpressoraRecusandoNaoTocaNaVenda) {
