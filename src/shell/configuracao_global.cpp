@@ -703,6 +703,9 @@ void TConfiguracaoGlobal::GravarConfigClick() {
   if (pagina == QLatin1String("pgmicrolocal")) MontaTreeLocal();
   // The service-order header also lives as a picture file.
   if (pagina == QLatin1String("pgoficina")) gravarLogoVerso();
+  // The page's work is saved: the keys go back to the page list, where the
+  // next page is typed, not into the last field edited.
+  tree->setFocus(Qt::OtherFocusReason);
 }
 
 void TConfiguracaoGlobal::DbMaquinaChange(const QString& maquina) {

@@ -154,8 +154,8 @@ TEST_F(ConfiguracaoTela, SiglaDoEstadoDaONomeDoEstadoDaEmpresa) {
 
 // By keys between the page list and a page: Tab from the list lands on the
 // page's first field, Shift+Tab from there goes straight back; Salvar by
-// its key leaves the focus in the field typed in, from which Shift+Tab
-// leads back to the list.
+// its key, from a field deep in the page, gives the keys back to the list:
+// the next page's name typed there picks it, the field keeps its text.
 TEST_F(ConfiguracaoTela, TabEShiftTabEntreAListaEAPagina) {
   Db->CriaCliente();
   Db->CriaMigraTxt();
@@ -178,14 +178,21 @@ TEST_F(ConfiguracaoTela, TabEShiftTabEntreAListaEAPagina) {
     EXPECT_EQ(Focado(), j.tree) << NomeFocado().toStdString();
   }
   IrParaNo(j, QStringLiteral("Vendas"));
-  Tecla(Qt::Key_Tab);
+  for (int i = 0; i < 3; ++i) Tecla(Qt::Key_Tab);
   QWidget* campo = Focado();
+  ASSERT_TRUE(campo && j.PgConfig->currentWidget()->isAncestorOf(campo)) << NomeFocado().toStdString();
+  const auto texto = [campo] {
+    auto* e = qobject_cast<QLineEdit*>(campo);
+    return e ? e->text() : QString();
+  };
+  const QString antes = texto();
   Roteiro.Limpar();
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!"))) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(Focado(), campo) << NomeFocado().toStdString();
-  Tecla(Qt::Key_Tab, QString(), Qt::ShiftModifier);
   EXPECT_EQ(Focado(), j.tree) << NomeFocado().toStdString();
+  ::Digitar(QStringLiteral("Pagamento"));
+  EXPECT_EQ(j.TituloPagina->text(), LegendaDaPagina(QStringLiteral("Pagamento")));
+  EXPECT_EQ(texto(), antes);
   j.close();
 }
 
