@@ -726,6 +726,7 @@ protected:
       Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
     ASSERT_EQ(cad->Pagina->currentWidget()->objectName(), "PgGrade");
     TeclaAte(cad->DbgGradeNovo);
+    int salvas = 0;
     for (const auto& [descricao1, descricao2] : celulas) {
       Tecla(Qt::Key_Down);  // a new cell
       ASSERT_TRUE(cad->Grade->GradeNovo.Novo()) << Roteiro.Textos().toStdString();
@@ -738,6 +739,12 @@ protected:
       }
       for (int i = 0; i < 8 && cad->Grade->GradeNovo.Editando(); ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
       EXPECT_FALSE(cad->Grade->GradeNovo.Editando()) << Roteiro.Textos().toStdString();
+      // The page shows the cells saved, this one with them, at once.
+      ++salvas;
+      ASSERT_EQ(cad->DbgGradeNovo->rowCount(), salvas) << Roteiro.Textos().toStdString();
+      const int ultima = salvas - 1;
+      EXPECT_EQ(cad->DbgGradeNovo->item(ultima, 0)->text(), descricao1);
+      EXPECT_EQ(cad->DbgGradeNovo->item(ultima, 1)->text(), descricao2);
     }
     if (!foto.isEmpty()) FotografarJanela(cad, foto);
   }

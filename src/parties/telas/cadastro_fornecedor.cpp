@@ -257,6 +257,18 @@ void TCadastroFornecedor::montarTela() {
   resize(900, 680);
 }
 
+TLinhaCadastro TCadastroFornecedor::novoFornecedor(const QString& empresa, const QString& nome) {
+  TLinhaCadastro f = RF::NovoFornecedor(empresa, FormProceda ? FormProceda->EstadoEmpresa.Text : QString(), nome);
+  // The company's state shown whole from the start: its code beside its
+  // name (the city chosen moves on to it), not only once saved.
+  try {
+    if (FormProceda)
+      if (const auto uf = CodigoDoEstado(FormProceda->VarnelRede, f.Valor(QStringLiteral("estado")))) f.Definir("uf", *uf);
+  } catch (const ErroBanco&) {
+  }
+  return f;
+}
+
 void TCadastroFornecedor::montarAjudas() {
   Ajudas = AjudasDoCadastro(this, &m_preenchendo, StatusMaiusculas, StatusNumerico,
                             [this](QWidget* w, int tecla, const QString& texto, Qt::KeyboardModifiers) {
@@ -380,7 +392,7 @@ void TCadastroFornecedor::EditarFornecedor(const QString& Empresa, const QString
   m_linhaAtual = -1;
   preencherGrade();
   if (!achado) {
-    m_atual = RF::NovoFornecedor(Empresa, FormProceda ? FormProceda->EstadoEmpresa.Text : QString(), nome);
+    m_atual = novoFornecedor(Empresa, nome);
     m_estado = Estado::Inserindo;
     FantasiaAnterior.clear();
     Alterar->setEnabled(true);
@@ -604,8 +616,7 @@ void TCadastroFornecedor::IncluirClick() {
     Status->setText(QStringLiteral("Inclusão"));
     return;
   }
-  m_atual = RF::NovoFornecedor(FormProceda ? FormProceda->EmpresaPadrao.Text : QString(),
-                               FormProceda ? FormProceda->EstadoEmpresa.Text : QString());
+  m_atual = novoFornecedor(FormProceda ? FormProceda->EmpresaPadrao.Text : QString(), QString());
   m_estado = Estado::Inserindo;
   FantasiaAnterior.clear();
   preencherTela();

@@ -122,6 +122,9 @@ protected:
 private:
   void montarTela();
   void montarAjudas();
+  // A new supplier of `empresa` (named `nome`, when given), in the
+  // company's state, its code and name.
+  TLinhaCadastro novoFornecedor(const QString& empresa, const QString& nome);
   void montarPaineisListagem();
   QLineEdit* campo(QWidget* pagina, const QString& coluna, const QString& rotulo);
   void carregarLista(const QString& ordem, int limite);

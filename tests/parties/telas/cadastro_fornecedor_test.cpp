@@ -67,6 +67,8 @@ TEST_F(CadastroFornecedorTela, CriaEditaRenomeiaPesquisaFiltraEExclusaoRecusada)
   Tela->IncluirClick();
   EXPECT_EQ(Tela->Campo("tipocli")->text(), "BOM");
   EXPECT_EQ(Tela->Campo("estado")->text(), "SÃO PAULO");
+  // Its code too, before any save (the city's list moves on to it).
+  EXPECT_EQ(Tela->Campo("uf")->text(), "SP");
   Digitar("fantasia", "ACME");
   Digitar("cgc", "11.222.333/0001-82");
   EXPECT_FALSE(Tela->CgcValidate());
