@@ -123,7 +123,9 @@ bool TImpressorasPrograma::IncluirClick() {
   Listar();
   for (int i = 0; i < GradeImpressoras->rowCount(); ++i)
     if (GradeImpressoras->item(i, 0)->text() == nome) GradeImpressoras->setCurrentCell(i, 0);
-  GradeImpressoras->setFocus();
+  // The new printer stands selected in the list; the keys go back to the
+  // name for the next one.
+  EdNomeImpressora->setFocus();
   return true;
 }
 

@@ -58,6 +58,28 @@ TEST_F(FastSalao, GruposProdutosEKits) {
   Rede("update grupo set imfast=-1");
   r->MontaGrupo();
   EXPECT_EQ(r->ListGrupo->count(), 3);
+  // No group at all: told, and the whole register shown; no product at
+  // all: told too, the panes not left empty without a word.
+  const auto semGrupo = [&] {
+    Roteiro.Limpar();
+    Rede("delete from grupo");
+    r->MontaGrupo();
+    EXPECT_EQ(r->ListGrupo->count(), 0);
+    EXPECT_TRUE(Roteiro.Mostrou("ANA, não existe nenhum Grupo de Produtos cadastrado, serão exibidos todos os itens do "
+                                "cadastro !!!"))
+        << Roteiro.Textos().toStdString();
+  };
+  semGrupo();
+  EXPECT_EQ(r->ListProduto->count(), 303);
+  Rede("create temporary table estoque_guardado select * from estoque");
+  Rede("delete from estoque");
+  semGrupo();
+  EXPECT_EQ(r->ListProduto->count(), 0);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não existe nenhum produto cadastrado para o Fast Food: cadastre os produtos no "
+                              "Cadastro de Estoque !!!"))
+      << Roteiro.Textos().toStdString();
+  Rede("insert into estoque select * from estoque_guardado");
+  Rede("insert into grupo (descricao,imfast) values ('LANCHES',2),('BEBIDAS',-1),('SOBREMESAS',0)");
 
   // Kits: an unknown one told; a missing product told and skipped, the
   // other rows posted through the fast-food posting.

@@ -181,8 +181,9 @@ protected:
 
   // Utilities, Configuration, "Impressoras": the kitchen's, the bar's and
   // the cashier's file printers typed (the name, Enter, the file, Enter adds
-  // it and gives the keys to the list on it), the cashier's made the
-  // default ("Tornar Padrão", past the two fields and two buttons).
+  // it, selected in the list, and gives the keys back to the name), the
+  // cashier's made the default ("Tornar Padrão", past the file and two
+  // buttons).
   void ImpressorasDoPrograma() {
     AbrirConfiguracao();
     ASSERT_FALSE(HasFatalFailure());
@@ -191,13 +192,11 @@ protected:
     Teclas(QStringLiteral("Tab"));
     DigitarEnter(QStringLiteral("COZINHA"));
     DigitarEnter(QStringLiteral("cozinha.txt"));
-    Teclas(QStringLiteral("Tab"));
     DigitarEnter(QStringLiteral("BAR"));
     DigitarEnter(QStringLiteral("bar.txt"));
-    Teclas(QStringLiteral("Tab"));
     DigitarEnter(QStringLiteral("CAIXA"));
     DigitarEnter(QStringLiteral("caixa.txt"));
-    for (int i = 0; i < 5; ++i) Teclas(QStringLiteral("Tab"));
+    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("space"));
     ASSERT_TRUE(Esperar(
         [&] {
@@ -514,7 +513,7 @@ protected:
   // panel: the main flavour's code, Enter, its slices (two, typed over the
   // one it offers), Enter; each flavour below the list by its code, its
   // slice and an empty note (Enter after each), the dish's first, the
-  // pizza's second. With every slice listed, Enter along a new row asks
+  // pizza's second. The Enter that lists the last slice asks
   // "gostaria de efetivar agora ?": "Sim" posts the pizza as one row (under
   // its first flavour's code) priced as its last flavour (without "maior
   // valor") and one row a flavour with its half, on the table's sale. F12 sends them to the kitchen: the
@@ -539,7 +538,7 @@ protected:
       DigitarEnter(QStringLiteral("1"));
       Teclas(QStringLiteral("Return"));
     }
-    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+    // The last flavour's Enter asks at once.
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "gostaria de efetivar agora ?"
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(EsperarValor(

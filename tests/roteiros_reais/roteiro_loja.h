@@ -787,15 +787,16 @@ protected:
 
   // In the configuration window, on "Impressoras" a file printer of the
   // program (`nome`, its jobs added to `arquivo` in the program's folder:
-  // the name, Enter, the file, Enter adds it, the list has the keys on it),
-  // made the default ("Tornar Padrão", five Tabs on); back on the page list.
+  // the name, Enter, the file, Enter adds it, selected in the list, the
+  // keys back on the name), made the default ("Tornar Padrão", four Tabs
+  // on); back on the page list.
   void ImpressoraDeArquivo(const QString& nome, const QString& arquivo) {
     PaginaDaConfiguracao(QStringLiteral("Impressoras"));
     Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("Tab"));
     DigitarEnter(nome);
     DigitarEnter(arquivo);
-    for (int i = 0; i < 5; ++i) Teclas(QStringLiteral("Tab"));
+    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("space"));
     ASSERT_TRUE(Esperar(
         [&] {

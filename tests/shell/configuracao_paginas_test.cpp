@@ -130,8 +130,14 @@ TEST_F(ConfiguracaoGeral, ImpressorasDoProgramaNasListas) {
   EXPECT_EQ(SistemaImpressao::Nomes(), QStringList{"Laser"});
   // Given: by keys, Enter from the name to the file and from the file.
   p->EdArquivoImpressora->setText(QStringLiteral("cozinha.prn"));
+  j.show();
+  QApplication::setActiveWindow(&j);
+  p->EdArquivoImpressora->setFocus();
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   QApplication::sendEvent(p->EdArquivoImpressora, &enter);
+  // The keys back on the name for the next printer.
+  EXPECT_EQ(QApplication::focusWidget(), p->EdNomeImpressora);
+  EXPECT_TRUE(p->EdNomeImpressora->text().isEmpty());
   EXPECT_EQ(SistemaImpressao::Nomes(), (QStringList{"COZINHA", "Laser"}));
   EXPECT_EQ(SistemaImpressao::Procurar(QStringLiteral("COZINHA")).Porta, QDir(Pasta()).filePath("cozinha.prn"));
   EXPECT_TRUE(Proceda->VerificarImpressora(QStringLiteral("cozinha"), QStringLiteral("N")));

@@ -202,22 +202,21 @@ TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
   Digitar("2");
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
   ASSERT_EQ(Focado(), salao->PizzaSaborCodigo) << NomeFocado().toStdString();
-  const auto sabor = [&](const QString& codigo) {
+  const auto sabor = [&](const QString& codigo, bool listar) {
     Digitar(codigo);
     Tecla(Qt::Key_Return, QStringLiteral("\r"));
     Digitar("1");
     Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // no note: the flavour listed
+    if (listar) Tecla(Qt::Key_Return, QStringLiteral("\r"));  // no note: the flavour listed
   };
-  sabor(QString());  // the main flavour's
-  sabor("12");
-  EXPECT_EQ(salao->DbgPizza->rowCount(), 2) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(salao->PizzaValor_->text(), "44,00");
+  sabor(QString(), true);  // the main flavour's: one slice of two, no question yet
+  EXPECT_FALSE(Roteiro.Mostrou("ANA, gostaria de efetivar agora ?")) << Roteiro.Textos().toStdString();
+  sabor("12", false);
+  EXPECT_EQ(salao->DbgPizza->rowCount(), 1) << Roteiro.Textos().toStdString();
   FotografarJanela(salao, "restaurante-pizza" + sufixo + ".png");
+  // The last slice listed asks at once, as the guide says.
   Roteiro.Responder("SIM");
-  ASSERT_EQ(Focado(), salao->PizzaSaborCodigo) << NomeFocado().toStdString();
-  Tecla(Qt::Key_Return, QStringLiteral("\r"));
-  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), salao->PizzaSaborObs) << NomeFocado().toStdString();
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_TRUE(Roteiro.Mostrou("ANA, gostaria de efetivar agora ?")) << Roteiro.Textos().toStdString();
   EXPECT_FALSE(salao->PnPizza->isVisible());

@@ -38,6 +38,7 @@ class QBoxLayout;
 class QFrame;
 class TComm;
 struct TItemSalao;
+struct TFiguraFast;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -594,6 +595,9 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void resizeEvent(QResizeEvent* evento) override;
 
  private:
+  // The fast-food product list filled with `produtos`, told when it stays
+  // empty or when products lack their pictures.
+  void mostrarProdutosFast(const std::vector<TFiguraFast>& produtos);
   RegrasSalao::TAjustesSalao m_ajustes;
   RegrasSalao::TContagemMesas m_contagem;
   QString m_mesaFocada, m_numeroVendaAtual;

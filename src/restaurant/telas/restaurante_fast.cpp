@@ -78,7 +78,18 @@ void TRestaurante::montarListasFast() {
 void TRestaurante::MontaGrupo() {
   const auto grupos = TFastDados(hub().VarnelRede).Grupos();
   encherListaFast(ListGrupo, grupos);
-  if (!grupos.empty()) MontaProduto(grupos.front().Descricao);
+  if (!grupos.empty()) {
+    MontaProduto(grupos.front().Descricao);
+    return;
+  }
+  // No group at all: told, and every product of the register offered, as
+  // for a group without products.
+  TFormProceda& p = hub();
+  MostrarMensagem(apelido() + QStringLiteral(", não existe nenhum Grupo de Produtos cadastrado, serão exibidos todos "
+                                             "os itens do cadastro !!!"),
+                  kAtencao, QStringLiteral("OK"));
+  const bool materiaPrima = p.OpcaoAtiva(QStringLiteral("exibirmatprimafast"));
+  mostrarProdutosFast(TFastDados(p.VarnelRede).Produtos(QString(), p.EmpresaPadrao.Text, materiaPrima, true));
 }
 
 void TRestaurante::MontaProduto(const QString& grupo) {
@@ -92,6 +103,14 @@ void TRestaurante::MontaProduto(const QString& grupo) {
                     kAtencao, QStringLiteral("OK"));
     produtos = dados.Produtos(grupo, p.EmpresaPadrao.Text, materiaPrima, true);
   }
+  mostrarProdutosFast(produtos);
+}
+
+void TRestaurante::mostrarProdutosFast(const std::vector<TFiguraFast>& produtos) {
+  if (produtos.empty())
+    MostrarMensagem(apelido() + QStringLiteral(", não existe nenhum produto cadastrado para o Fast Food: cadastre os "
+                                               "produtos no Cadastro de Estoque !!!"),
+                    kAtencao, QStringLiteral("OK"));
   // The codes grow with the list: a group may hold any number of products.
   CodigosFast.clear();
   QStringList semImagem;

@@ -196,11 +196,13 @@ bool TRestaurante::PizzaKeyPress(QWidget* campo, QKeyEvent* k) {
   } else if (campo == PizzaSaborFatias) {
     TFormProceda::FocaControle(PizzaSaborObs);
   } else if (campo == PizzaSaborObs) {
-    // The flavour listed; the row empty again for the next one.
+    // The flavour listed; the row empty again for the next one. The slice
+    // that completes the pizza asks at once whether to post it, as a new
+    // row would.
     const QString codigo = PizzaSaborCodigo->text(), fatias = PizzaSaborFatias->text(), obs = PizzaSaborObs->text();
     for (QLineEdit* e : {PizzaSaborCodigo, PizzaSaborFatias, PizzaSaborObs}) e->clear();
     TFormProceda::FocaControle(PizzaSaborCodigo);
-    AdicionarSabor(codigo, fatias, obs);
+    if (AdicionarSabor(codigo, fatias, obs)) MelvoraDb->PizzaBeforeInsert();
   } else {
     return false;
   }
