@@ -1212,8 +1212,10 @@ void TEstoqueCadastro::mostrarLinha() {
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
       const int i = cb->findText(texto);
       if (i >= 0) cb->setCurrentIndex(i);
-      else if (cb->isEditable()) cb->setEditText(texto);
-      else cb->setCurrentIndex(-1);
+      else if (!cb->isEditable()) cb->setCurrentIndex(-1);
+      // A typed text is the row's own: the index found may be the one the
+      // row before already had, its edit still holding what was typed then.
+      if (cb->isEditable()) cb->setEditText(texto);
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
       m->setPlainText(texto);
     } else if (auto* ck = qobject_cast<QCheckBox*>(w)) {
@@ -1358,6 +1360,8 @@ void TEstoqueCadastro::IncluirClick() {
     mensagem(erro.Mensagem, QStringLiteral("ERRO"));
   }
   Modulo->GuardaInclusao = true;
+  // A new product starts on its first tab, where its code and name are.
+  if (Pagina) Pagina->setCurrentIndex(0);
   preencherGrade();
   mostrarLinha();
 }

@@ -413,6 +413,11 @@ TEST_F(FerramentasCadastroEstoque, ImpressoraDaCozinhaDigitada) {
     ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
     EXPECT_EQ(V("select coalesce(impressoramelvora,'<null>') from estoque"), c.impressora) << c.tecla;
   }
+  // A new product: its own empty printer, not the text of the one before
+  // (what is typed then is the new product's alone), on the first tab.
+  Tela->IncluirClick();
+  EXPECT_EQ(Tela->ImpressoraMelvora->currentText(), "");
+  EXPECT_EQ(Tela->Pagina->currentIndex(), 0);
 }
 
 TEST_F(FerramentasCadastroEstoque, Teclado) {
