@@ -4,7 +4,7 @@
 // window, the first preparing the server with its administrator. The first
 // session saves the seeded product's tax situation; each register sets its
 // own number, printer, tax code and payment forms; both sell the seeded
-// product by "1", a sale open on each at once; the server stops with a sale
+// product by "1", a sale open on each at once (F8 changing one's seller); the server stops with a sale
 // open on both, kept on each register and closed once when it is back; one
 // register is killed mid-coupon while the other sells on, and takes its
 // sale up again on a new coupon. Every sale's number comes once, under its
@@ -161,12 +161,21 @@ TEST_F(CaixasEmRedeReal, DoisCaixasNoServidorCentral) {
   ASSERT_TRUE(MudarDeEstacao(0));
   ItensDaVenda(1);
   ASSERT_FALSE(HasFatalFailure());
+  // F8 with another seller of the table: she replaces the sale's seller.
+  const QString ana = Valor(QStringLiteral("select nome from vendedor where apelido='ANA'"));
+  Teclas(QStringLiteral("F8"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
+  OlharAJanela();
+  DigitarEnter(QStringLiteral("ANA"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  EXPECT_TRUE(EsperarValorNaEstacao(QStringLiteral("select vendedor from cfbalcao"), ana));
   ASSERT_TRUE(MudarDeEstacao(segundo));
   ItensDaVenda(2);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(MudarDeEstacao(0));
   PagarEmDinheiro(QStringLiteral("10,00"), 3);
   ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Valor(QStringLiteral("select vendedor from venda where numero like 'VN-00000003/%'")), ana);
   ASSERT_TRUE(MudarDeEstacao(segundo));
   PagarEmDinheiro(QStringLiteral("20,00"), 4);
   ASSERT_FALSE(HasFatalFailure());
