@@ -258,6 +258,76 @@ TEST_F(ServidorCentral, ContasAReceberDaEstacaoLeAsFormasDoServidor) {
   delete CprContas;
 }
 
+// A month of real movement on the central server, sent to history and
+// brought back: three register sales a workstation recorded (each its
+// header, its lines and its fiscal stamps) leave the live tables for the
+// history ones whole, and come back as they were, row for row, every
+// column but the record number; a sale of another month stays where it is.
+TEST_F(ServidorCentral, MesDeMovimentoVaiAoHistoricoEVoltaIgual) {
+  TInicioPrograma inicio(Pasta());
+  EstacaoPreparadaEIniciada(inicio);
+  if (HasFatalFailure()) return;
+  TFormProceda& p = *FormProceda;
+  p.NumeroCaixa.Text = QStringLiteral("01");
+  p.EmpresaPadrao.Text = QStringLiteral("01");
+  p.MultiEmpresa.Text = QStringLiteral("N");
+  p.CupomFiscal.Text = QStringLiteral("000001");
+  p.VarnelRede.Executar(QStringLiteral("insert into estoque (codigo,empresa,descricao,saldo,tipoproduto) values "
+                                       "('7','01','PRODUTO 7',100,'Produto')"));
+  for (int venda = 1; venda <= 3; ++venda) {
+    p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao"));
+    for (int item = 1; item <= venda; ++item)
+      p.VarnelLocal.Executar(QStringLiteral("insert into itbalcao (codigo,descricao,detalhada,unidade,precovenda,qtde,"
+                                            "total,tipo,empresa,imprimiu) values ('7','PRODUTO 7','PRODUTO 7','UN',"
+                                            "%1.25,1,%1.25,'C','01','*')")
+                                 .arg(item));
+    // Each sale its number, as the register draws it.
+    p.LastBuy.Text = QStringLiteral("VN-01%1/26").arg(venda, 6, 10, QLatin1Char('0'));
+    TVendaGravar v = VendaDaSessao();
+    v.Cliente = QStringLiteral("CONSUMIDOR");
+    ASSERT_TRUE(GravarVenda(v)) << Roteiro.Textos().toStdString();
+  }
+  const QDate hoje = QDate::currentDate();
+  const QDate inicioMes(hoje.year(), hoje.month(), 1), fimMes = inicioMes.addMonths(1).addDays(-1);
+  // The first sale made the month before: its header and its line dated there.
+  for (const char* tabela : {"venda", "vendadet"})
+    p.VarnelRede.Executar(QStringLiteral("update %1 set data=%2 where numero='VN-01000001/26'")
+                              .arg(QLatin1String(tabela), TextoSql(inicioMes.addDays(-1).toString(Qt::ISODate))));
+  // Every row of a table, every column but the record number, in one text.
+  const auto linhas = [&](const QString& tabela) {
+    TConsulta colunas(&p.VarnelRede);
+    colunas.SetSQL(QStringLiteral("select group_concat(concat('ifnull(`',column_name,'`,''<n>'')') order by "
+                                  "ordinal_position) from information_schema.columns where table_schema=%1 and "
+                                  "table_name=%2 and column_name<>'recno'")
+                       .arg(TextoSql(Nome()), TextoSql(tabela)));
+    colunas.Open();
+    return NoCentral(QStringLiteral("select group_concat(concat_ws('|',%1) order by 1 separator '\n') from %2")
+                         .arg(colunas.Fields(0).AsString(), tabela),
+                     Nome());
+  };
+  const QString vendas = linhas(QStringLiteral("venda")), itens = linhas(QStringLiteral("vendadet"));
+  ASSERT_EQ(NoCentral(QStringLiteral("select count(*) from vendadet"), Nome()), QStringLiteral("6"));
+  const auto mover = [&](bool trazer) {
+    return ArquivarPorFatias(inicioMes, fimMes, [trazer](const QDate& de, const QDate& ate) {
+      return PlanoArquivamento(PaginaArquivo::Estoque, trazer, {QStringLiteral("Venda")}, de, ate, QString());
+    }, nullptr);
+  };
+  const TResultadoArquivo ida = mover(false);
+  ASSERT_TRUE(ida.Erro.isEmpty()) << ida.Erro.toStdString();
+  EXPECT_EQ(NoCentral(QStringLiteral("select concat((select count(*) from venda),'/',(select count(*) from movihst),"
+                                     "'/',(select count(*) from dethst))"),
+                      Nome()),
+            QStringLiteral("1/2/5"));
+  const TResultadoArquivo volta = mover(true);
+  ASSERT_TRUE(volta.Erro.isEmpty()) << volta.Erro.toStdString();
+  EXPECT_EQ(NoCentral(QStringLiteral("select concat((select count(*) from movihst),'/',(select count(*) from dethst))"),
+                      Nome()),
+            QStringLiteral("0/0"));
+  EXPECT_EQ(linhas(QStringLiteral("venda")), vendas);
+  EXPECT_EQ(linhas(QStringLiteral("vendadet")), itens);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
 // A workstation of a Galera cluster, driven by scripts/galera_cluster.sh
 // (never by the test run): step 1 prepares the node named by
 // VARNEL_GALERA_NO through the window with the administrator, starts the
