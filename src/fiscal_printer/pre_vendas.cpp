@@ -154,6 +154,13 @@ void TGrImpFiscal::ImprimirMovimentoPendente() {
                                          "numero=:numero") +
                               daEmpresa,
                           valores, TCarimboFiscal::Chave(QStringLiteral("moviment"), chave), true);
+        // Its nozzle waits for no payment once none of its sales does: the
+        // pump's picture showed one waiting, with nothing left to pay.
+        if (!bomba.Eof())
+          ExecutaSqlValores(QStringLiteral("update bomba set status='L' where nome=:bico and status='A' and not exists "
+                                           "(select 1 from venda where placa=:placa and (cupomfiscal='' or cupomfiscal "
+                                           "is null))"),
+                            {{QStringLiteral("bico"), bico}, {QStringLiteral("placa"), texto(vendas, "placa")}}, true);
       }
       ExecutaSqlLocal(QStringLiteral("delete from cfbalcao"), true);
     }

@@ -82,6 +82,26 @@ TEST_F(MovimentoPendente, VendasDoDiaSemCupomImpressasComABombaNoRodape) {
   EXPECT_EQ(e.Coo(), coo + 2);
 }
 
+// A nozzle whose sales all got their coupons waits for no payment any more
+// (its pump's picture stayed the waiting one, with nothing to pay); one
+// with a sale still without a coupon (of another day) keeps waiting.
+TEST_F(MovimentoPendente, BicoSemVendaPendenteDeixaDeEsperarPagamento) {
+  Sql("insert into venda (empresa,numero,cliente,vendedor,total,data,placa,cupomfiscal) values "
+      "('LOJA','VN-00000001/24','CONSUMIDOR','FRENTISTA',55,'2024-03-15','Bico 05',''),"
+      "('LOJA','VN-00000002/24','CONSUMIDOR','FRENTISTA',20,'2024-03-15','Bico 06',''),"
+      "('LOJA','VN-00000003/24','CONSUMIDOR','FRENTISTA',30,'2024-03-14','Bico 06','')",
+      Nome());
+  Sql("insert into vendadet (empresa,numero,codigo,descricao,unidade,sittrib,qtde,precovenda,total,tipo) values "
+      "('LOJA','VN-00000001/24','001','GASOLINA COMUM','LT','01',10,5.5,55,'1'),"
+      "('LOJA','VN-00000002/24','001','GASOLINA COMUM','LT','01',4,5,20,'1')",
+      Nome());
+  Sql("insert into bomba (nome,bombamecanica,status) values ('05','5','A'),('06','6','A'),('07','7','A')", Nome());
+  const int coo = EcfEmulada().Coo();
+  camada->ImprimirMovimentoPendente();
+  EXPECT_EQ(EcfEmulada().Coo(), coo + 2);
+  EXPECT_EQ(V("select group_concat(concat(nome,status) order by nome) from bomba"), "05L,06A,07A");
+}
+
 // A coupon left open on the printer before the Z is settled by the coupon
 // routine before any pending sale's coupon opens: left alone while a sale
 // screen's payment waits on it, cancelled once none does.
