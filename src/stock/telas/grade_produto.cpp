@@ -106,12 +106,17 @@ bool TGradeProduto::antesInserir() {
                    kCelulas);
   // A product still being typed is saved first; a refused save adds no cell.
   if (Modulo.Estoque.Editando()) {
+    const bool novo = Modulo.Estoque.Novo();
     try {
       if (!Modulo.Estoque.Gravar()) return false;
     } catch (const ErroBanco& e) {
       MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
       return false;
     }
+    // The cells read again for the product as saved: read while it was new,
+    // the reading named no product, and the cells saved from now on would
+    // not show on the page until it was entered again.
+    if (novo) MontaGrade();
   }
   if (Modulo.Estoque.Vazio() || Modulo.Estoque.Recno() <= 0)
     return recusar(QStringLiteral(", salve primeiro os dados do produto !!!"), QStringLiteral("OK"), kProdutos);

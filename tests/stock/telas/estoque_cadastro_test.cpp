@@ -660,6 +660,60 @@ TEST_F(CadastroEstoqueTela, DownNasCelulasGravaOProdutoEFicaNasCelulas) {
   }
 }
 
+// A new product's cells typed before the product was saved, by the keys a
+// person gives: Down saves the product first and adds the cell, F3 picks
+// each description, Enter on through the row saves it. The page goes on
+// showing the cell saved, the keys on it, at both screens.
+TEST_F(CadastroEstoqueTela, GradeDeProdutoNovoContinuaNaPagina) {
+  TGenericoDb db;
+  db.CriaGrade();
+  db.CriaGradeDesc1();
+  db.CriaGradeDesc2();
+  db.CriaGradeMovimento();
+  Rede("insert into gradedesc1 (gradedesc1) values ('M')");
+  Rede("insert into gradedesc2 (gradedesc2) values ('AZUL')");
+  Direitos({"estalterarestoque", "estalterarpreco", "estincluirestoque", "gradeincluir", "gradealterar"});
+  Abrir();
+  const auto antes = Vizinhos().PesquisaF3;
+  Vizinhos().PesquisaF3 = [this](const ArgumentosPesquisaF3& a) {
+    *a.Resultado = V("select " + a.Tabela + " from " + a.Tabela + " limit 1");
+  };
+  // Each key to the control the window has its focus on.
+  const auto tecla = [this](int k, const QString& texto = QString()) {
+    QWidget* foco = Tela->focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(foco, &e);
+    QCoreApplication::processEvents();
+  };
+  for (const auto& [largura, codigo] : {std::pair{1366, "00011"}, std::pair{1024, "00012"}}) {
+    SCOPED_TRACE(largura);
+    NaLargura(largura);
+    Tela->IncluirClick();
+    Tela->DigitarCampo("codigo", codigo);
+    Tela->DigitarCampo("descricao", "CALCA JEANS " + QString::fromLatin1(codigo));
+    Tela->DigitarCampo("unidade", "UN");
+    Tela->DigitarCampo("precovenda", "89,90");
+    Tela->AbrirAbaPorNome("PgGrade");
+    Tela->DbgGradeNovo->setFocus();
+    tecla(Qt::Key_Down);
+    ASSERT_FALSE(Tela->Modulo->Estoque.Editando()) << Roteiro.Textos().toStdString();
+    tecla(Qt::Key_F3);
+    tecla(Qt::Key_Return, QStringLiteral("\r"));
+    tecla(Qt::Key_F3);
+    for (int i = 0; i < 5; ++i) tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(V("select count(*) from grade g join estoque e on e.recno=g.id_estoque where e.codigo='" +
+                QString::fromLatin1(codigo) + "'"),
+              "1");
+    EXPECT_EQ(Tela->focusWidget(), Tela->DbgGradeNovo)
+        << (Tela->focusWidget() ? Tela->focusWidget()->objectName().toStdString() : "-");
+    ASSERT_EQ(Tela->DbgGradeNovo->rowCount(), 1) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Tela->DbgGradeNovo->item(0, 0)->text(), "M");
+    EXPECT_EQ(Tela->DbgGradeNovo->item(0, 1)->text(), "AZUL");
+  }
+  Vizinhos().PesquisaF3 = antes;
+}
+
 // A product renamed in the list's cell by keys, at both screens: Alt+A
 // begins the change, the name typed opens the cell's editor, the first
 // Alt+S saves it (the editor's text written back first) and the list shows
