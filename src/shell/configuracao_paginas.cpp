@@ -192,7 +192,18 @@ QChar letraDeBusca(const QString& texto) {
 class TArvoreDeOpcoes : public QTreeWidget {
 public:
   using QTreeWidget::QTreeWidget;
-  void keyboardSearch(const QString& busca) override {
+
+protected:
+  // Enter switches the option and stays on it: the view leaves the key to
+  // its window after activating, and the window's Enter would move the
+  // keys on to the next field.
+  void keyPressEvent(QKeyEvent* evento) override {
+    const bool enter = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    QTreeWidget::keyPressEvent(evento);
+    if (enter) evento->accept();
+  }
+
+public:  void keyboardSearch(const QString& busca) override {
     const QChar letra = letraDeBusca(busca);
     if (letra.isNull() || !letra.isPrint()) return;
     // The nodes shown, top to bottom (those inside closed nodes are not).

@@ -203,6 +203,50 @@ TEST_F(ConfiguracaoGeral, OpcaoTrocadaPorDuploClique) {
             QStringLiteral("[Caixa]<Gaveta>(Abre gaveta){abregaveta}[T]"));
 }
 
+// On either tree, "Localizar" finds an option of the page on view, and
+// Enter on it switches it with the keys left on the tree, ready for the
+// next one.
+TEST_F(ConfiguracaoGeral, OpcaoLocalizadaETrocadaPorEnter) {
+  Sql(QStringLiteral("update configgeral set configuracao=") +
+          TextoSql(QStringLiteral("[Caixa]<Cupom>(Imprime logo d'água){imprimelogo}[F]")),
+      Nome());
+  ExecutaSqlLocal(QStringLiteral("update configgrl set configuracaolocal='[Caixa]<Gaveta>(Abre gaveta){abregaveta}[F]'"));
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  j.show();
+  QApplication::setActiveWindow(&j);
+  const struct {
+    const char* pagina;
+    QTreeWidget* TConfiguracaoGlobal::*arvore;
+    const char *busca, *opcao, *sql, *ligada;
+    bool local;
+  } casos[] = {
+      {"Geral Rede", &TConfiguracaoGlobal::TreeDirRede, "logo d", "Imprime logo d'água",
+       "select configuracao from configgeral", "{imprimelogo}[T]", false},
+      {"Micro Local", &TConfiguracaoGlobal::TreeDirLocal, "gaveta", "Abre gaveta",
+       "select configuracaolocal from configgrl", "{abregaveta}[T]", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pagina);
+    j.treeChange(QString::fromUtf8(c.pagina));
+    QTreeWidget* arvore = j.*c.arvore;
+    ASSERT_NE(arvore, nullptr);
+    j.EdBusca->setFocus();
+    j.EdBusca->setText(QString::fromUtf8(c.busca));
+    QKeyEvent busca(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(j.EdBusca, &busca);
+    EXPECT_EQ(j.PaginaAtiva(), QString::fromUtf8(c.local ? "PgMicroLocal" : "PgGeralRede"));
+    ASSERT_NE(arvore->currentItem(), nullptr) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(arvore->currentItem()->text(0), QString::fromUtf8(c.opcao));
+    arvore->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(arvore, &enter);
+    EXPECT_EQ(QApplication::focusWidget(), arvore);
+    const QString gravado = c.local ? Local(QString::fromLatin1(c.sql)) : Valor(QString::fromLatin1(c.sql), Nome());
+    EXPECT_TRUE(gravado.contains(QString::fromUtf8(c.ligada))) << gravado.toStdString();
+  }
+}
+
 TEST_F(ConfiguracaoGeral, ConsultaAoSairDoCampo) {
   TConfiguracaoGlobal j;
   j.MontaTela();
