@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -884,6 +885,16 @@ bool TConfiguracaoGlobal::SaidaDbEdit(QLineEdit* edit) {
 
 bool TConfiguracaoGlobal::eventFilter(QObject* objeto, QEvent* evento) {
   auto* w = qobject_cast<QWidget*>(objeto);
+  // Ctrl+Tab on a field of a page's tabs turns them, a list included
+  // (which would take the key for its search).
+  if (w && evento->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(evento);
+    for (QWidget* acima = w->parentWidget(); acima && acima != this; acima = acima->parentWidget())
+      if (auto* abas = qobject_cast<QTabWidget*>(acima)) {
+        if (TrocarAbaPelasTeclas(abas, w, k->key(), k->modifiers())) return true;
+        break;
+      }
+  }
   if (w && evento->type() == QEvent::FocusIn) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, CorDoValor(kAmareloClaro));

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 
 #include "platform/impressora_sistema.h"
 #include "shared/janelas_ajudas.h"
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shell/configuracao_global.h"
 #include "shell/configuracao_paginas_regras.h"
@@ -109,9 +111,35 @@ QLineEdit* validado(J& j, QFormLayout* f, TConsulta& d, const char* coluna, cons
   return e;
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab that reach a page's tabs from their fields
+// turn the page with the keys on its first field: the tab widget alone
+// would leave them on the field it hid, outside the tabs, and the next
+// Ctrl+Tab would find no tabs to turn.
+class TTeclasDasAbas : public QObject {
+public:
+  explicit TTeclasDasAbas(QTabWidget* abas) : QObject(abas), m_abas(abas) { abas->installEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto != m_abas || evento->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<QKeyEvent*>(evento);
+    const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const bool avancar = k->key() == Qt::Key_Tab && m == Qt::ControlModifier;
+    const bool voltar = (k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Tab) &&
+                        m == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (!avancar && !voltar) return false;
+    VirarPaginaPeloTeclado(m_abas, voltar);
+    return true;
+  }
+
+private:
+  QTabWidget* m_abas;
+};
+
 QTabWidget* abas(QWidget* pagina, QFormLayout* f, const char* nome) {
   auto* a = new QTabWidget(pagina);
   a->setObjectName(u(nome));
+  new TTeclasDasAbas(a);
   f->addRow(a);
   return a;
 }

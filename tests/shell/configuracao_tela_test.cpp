@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QStackedWidget>
+#include <QTabWidget>
 
 #include "configuracao_teste.h"
 #include "shell/configuracao_global_regras.h"
@@ -193,6 +194,35 @@ TEST_F(ConfiguracaoTela, TabEShiftTabEntreAListaEAPagina) {
   ::Digitar(QStringLiteral("Pagamento"));
   EXPECT_EQ(j.TituloPagina->text(), LegendaDaPagina(QStringLiteral("Pagamento")));
   EXPECT_EQ(texto(), antes);
+  j.close();
+}
+
+// Ctrl+Tab from a field of a page with tabs (the restaurant's) turns every
+// tab in turn, the keys on the new tab's first field, and comes round to
+// the first; Ctrl+Shift+Tab turns back.
+TEST_F(ConfiguracaoTela, CtrlTabPorTodasAsAbasDaPagina) {
+  Db->CriaCliente();
+  Db->CriaMigraTxt();
+  Db->CriaImpressaoTipo();
+  Db->CriaIpSincronia();
+  Db->CriaVendedor();
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  Ativar(&j);
+  IrParaNo(j, QStringLiteral("Melvora"));
+  auto* abas = j.Pagina(QStringLiteral("PgMelvora"))->findChild<QTabWidget*>(QStringLiteral("PgMelvora1"));
+  ASSERT_NE(abas, nullptr);
+  ASSERT_GT(abas->count(), 2);
+  Tecla(Qt::Key_Tab);
+  ASSERT_TRUE(abas->isAncestorOf(Focado())) << NomeFocado().toStdString();
+  for (int i = 1; i <= abas->count(); ++i) {
+    Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
+    EXPECT_EQ(abas->currentIndex(), i % abas->count()) << i << " " << NomeFocado().toStdString();
+    EXPECT_TRUE(abas->currentWidget()->isAncestorOf(Focado())) << i << " " << NomeFocado().toStdString();
+  }
+  Tecla(Qt::Key_Backtab, QString(), Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(abas->currentIndex(), abas->count() - 1);
+  EXPECT_TRUE(abas->currentWidget()->isAncestorOf(Focado())) << NomeFocado().toStdString();
   j.close();
 }
 
