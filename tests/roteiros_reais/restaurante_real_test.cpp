@@ -598,6 +598,11 @@ protected:
                      valor(Valor(QStringLiteral("select format(sum(total),2) from venda where tipo='6'")));
     for (const QString& l : esperadas)
       EXPECT_TRUE(relatorio.contains(l)) << l.toStdString() << "\n" << relatorio.join('\n').toStdString();
+    // The juice cancelled at the table, under "Itens Cancelados".
+    const qsizetype cancelados = relatorio.indexOf(QStringLiteral("Itens Cancelados"));
+    ASSERT_GE(cancelados, 0) << relatorio.join('\n').toStdString();
+    EXPECT_TRUE(relatorio.value(cancelados + 4).startsWith(QStringLiteral("SUCO DE LARANJA |")))
+        << relatorio.mid(cancelados, 6).join('\n').toStdString();
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Relatório de Movimento de Caixa")));
     Teclas(QStringLiteral("Esc"));
@@ -1071,9 +1076,17 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
     ASSERT_TRUE(EsperarVisor(1, QStringLiteral("Senha do Garcom!")));
     // The terminal edits the password once the program asked it to, right
     // after the screen.
-    QElapsedTimer pausa;
-    pausa.start();
-    while (pausa.elapsed() < 500) m_terminais.waitForReadyRead(100);
+    const auto pausar = [&] {
+      QElapsedTimer pausa;
+      pausa.start();
+      while (pausa.elapsed() < 500) m_terminais.waitForReadyRead(100);
+    };
+    pausar();
+    // Enter on an empty password: asked again, the terminal not locked by
+    // it (the password typed next is taken).
+    AosTerminais(QStringLiteral("1 \\r"));
+    EXPECT_TRUE(EsperarVisor(1, QStringLiteral("Senha do Garcom!")));
+    pausar();
     AosTerminais(QStringLiteral("1 4321\\r"));
     ASSERT_TRUE(TeclarNoTerminal(1, QStringLiteral("Informe a Mesa:"), QStringLiteral("9\\r")));
     ASSERT_TRUE(TeclarNoTerminal(1, QStringLiteral("Prod:          Qt:"), QStringLiteral("1\\r")));
@@ -1189,6 +1202,8 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
     for (const char* trecho : {"Mesa:008", "SALADA KG"})
       EXPECT_TRUE(slip.contains(QString::fromLatin1(trecho))) << trecho << "\n" << slip.toStdString();
     EXPECT_FALSE(slip.contains(QStringLiteral("PIZZA"))) << slip.toStdString();
+    // 0,500 kg is its weight, no pizza half ("1/2 - SALADA KG").
+    EXPECT_TRUE(slip.contains(QStringLiteral("0,5 - SALADA KG"))) << slip.toStdString();
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
   }
 
