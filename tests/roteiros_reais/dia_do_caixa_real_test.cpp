@@ -11,7 +11,8 @@
 // a payment (nothing printed again, nothing lost, the next sale sells), and
 // the end of the day from the register's utilities: the X reading, the
 // operator's blind drawer closing over them (its figures read back) and the
-// Z, the register selling after each. Every step waits
+// Z, the register selling after each and, the shop opened a day later, on
+// the printer's new day. Every step waits
 // for its window and checks it is the active one, wholly on the screen,
 // and reads what it stored and printed.
 #include <QFile>
@@ -93,6 +94,8 @@ protected:
 };
 
 TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
+  // The shop's own server: the day after the Z comes at the road's end.
+  ASSERT_TRUE(ServidorProprio());
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
 
@@ -432,6 +435,27 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   ASSERT_FALSE(HasFatalFailure());
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+
+  // 8. The next day: Esc leaves the register, the program is left for the
+  // night (see FecharPrograma) and the shop opens a day later; the register
+  // asks the new day's opening balance and sells on the printer's new day.
+  Passo(QStringLiteral("dia seguinte"));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(MenuAtivo());
+  FecharPrograma();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(DiasDepois(1));
+  ASSERT_TRUE(IniciarPrograma());
+  Entrar(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  const int fitaDoDia = Fita().size();
+  CaixaAberto();
+  ASSERT_FALSE(HasFatalFailure());
+  VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00,10.00,10.00"));
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Valor(QStringLiteral("select data from venda order by numero desc limit 1")),
+            Hoje().toString(QStringLiteral("dd/MM/yyyy")));
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("TOTAL R$ 10,00"), 20000, fitaDoDia));
 }
 
 }  // namespace
