@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A shop group's central server as a 3-node MariaDB Galera cluster on this
 # machine's loopback, from Debian's packages (mariadb-server, galera-4,
-# rsync, haproxy: installed here when missing, the test run does not need
-# them), behind a TCP proxy, and the program as its workstations:
+# rsync, haproxy, which scripts/install.sh installs with the rest), behind a
+# TCP proxy, and the program as its workstations:
 #   1. node 1 starts a new cluster, nodes 2 and 3 join it; haproxy spreads
 #      the connections of 127.0.0.1:3320 over the three nodes;
 #   2. a workstation prepares node 1 through its data-location window (with
@@ -54,15 +54,7 @@ titulos="${VARNEL_GALERA_TITULOS:-100000}"
 desloca="${VARNEL_GALERA_DESLOCAMENTO:-0}"
 proxy_porta=$((3320 + desloca))
 
-faltam=()
-command -v mariadbd >/dev/null || faltam+=(mariadb-server)
-[ -f /usr/lib/galera/libgalera_smm.so ] || faltam+=(galera-4)
-command -v rsync >/dev/null || faltam+=(rsync)
-command -v haproxy >/dev/null || faltam+=(haproxy)
-if [ ${#faltam[@]} -gt 0 ]; then
-  echo "installing ${faltam[*]}"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${faltam[@]}" >/dev/null
-fi
+bash "$(dirname "$0")/install.sh"
 mysqld=$(command -v mariadbd || command -v mysqld || echo /usr/sbin/mariadbd)
 provider=/usr/lib/galera/libgalera_smm.so
 # Run by root, the nodes run as the server's own account: the state

@@ -48,6 +48,9 @@ PACKAGES=(
   zbar-tools
   # the SMTP server the e-mail tests send to, on loopback
   python3-aiosmtpd
+  # scripts/galera_cluster.sh: a shop group's central server as a 3-node
+  # cluster (the Galera provider, the state transfer's rsync, the TCP proxy)
+  galera-4 rsync haproxy
 )
 
 missing=()
