@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -219,6 +220,24 @@ TEST_F(BackupPeloMenu, EstacaoSoAsLocaisEPastaComDoisArquivos) {
     EXPECT_FALSE(j.isVisible());
   });
   EXPECT_TRUE(encerrou.isEmpty());
+}
+
+// A right click on the window's parts opens the help on the part's own
+// topic; the lists answer for their inner viewport.
+TEST_F(BackupPeloMenu, AjudaPeloBotaoDireito) {
+  const ServicosVizinhos antes = Vizinhos();
+  QStringList ajudas;
+  Vizinhos().MontaHelp = [&](const QString& topico) { ajudas << topico; };
+  PeloMenu("BtMenuBackup", [](TBackupArq& j) {
+    for (QWidget* w : std::initializer_list<QWidget*>{&j, j.LbSelecione, j.Box->viewport(), j.Siga, j.Esc, j.LbDrive}) {
+      QMouseEvent direito(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+      QCoreApplication::sendEvent(w, &direito);
+    }
+    EXPECT_TRUE(j.isVisible());
+  });
+  Vizinhos() = antes;
+  EXPECT_EQ(ajudas, (QStringList{"TBackupArq", "LbSelecione", "Box", "Siga", "Esc", "LbDrive"}));
 }
 
 // Every table of the catalogue the program declares, filled with centavos,

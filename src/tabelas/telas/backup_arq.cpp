@@ -26,6 +26,7 @@
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
 #include "platform/impressora_sistema.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -164,6 +165,7 @@ TBackupArq::TBackupArq(QWidget* pai) : QDialog(pai) {
   connect(ListaArquivo, &QTableWidget::cellClicked, this, [this] { preencherArquivos(); });
   connect(Drive, &QComboBox::activated, this, [this](int i) { DriveChange(i); });
   resize(760, 540);
+  LigarSocorro(this);
   if (FormProceda) FormProceda->RestauraBackup.Text = QStringLiteral("N");
 }
 
