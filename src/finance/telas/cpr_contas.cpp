@@ -365,7 +365,7 @@ void TCprContas::montarTela() {
   botao(BtRealizar, "BtRealizar", "Realizar", PnRodape, botoes, gancho("BtRealizar"));
   botao(Conciliar, "Conciliar", "Conciliar", PnRodape, botoes, gancho("Conciliar"));
   botao(BtElo, "BtElo", "Elo", PnRodape, botoes, [this] { BtEloClick(); });
-  botao(Tessara, "Tessara", "Tessara", PnRodape, botoes, gancho("Tessara"));
+  botao(Tessara, "Tessara", "Tessara", PnRodape, botoes, [this] { TessaraClick(); });
   rodape->addLayout(botoes, 3, 4);
   raiz->addWidget(PnRodape);
 
@@ -1034,7 +1034,18 @@ void TCprContas::BtEloClick() {
                     QStringLiteral("Atenção"), QStringLiteral("OK"));
     return;
   }
-  Gancho(QStringLiteral("BtElo"));
+  // The modules the title's document code leads to, offered at the mouse.
+  const TTitulo& t = m_linhas[size_t(m_atual)].Titulo;
+  if (Vizinhos().ChamarModulo)
+    Vizinhos().ChamarModulo(QStringLiteral("TVrAcessoModulo.VerificarModulos"), {t.Documento, t.Empresa});
+}
+
+void TCprContas::TessaraClick() {
+  if (!FormProceda || m_atual < 0 || m_atual >= int(m_linhas.size())) return;
+  const TTitulo& t = m_linhas[size_t(m_atual)].Titulo;
+  FormProceda->AbrirAtividadeTessara(QStringLiteral("Fin=") + t.Documento + QLatin1Char('[') +
+                                         QString::number(t.Recno) + QLatin1Char(']'),
+                                     t.Cliente);
 }
 
 // --- grid ----------------------------------------------------------------------------

@@ -107,6 +107,7 @@ public:
   void EscolheImpressao(QObject* sender);
   void SaidaImprimirClick();
   void BtEloClick();
+  void TessaraClick();
   // The register tables behind the footer's captions and pictures (and the
   // kind tag): the table's editor, then the listing read again.
   void LbCustoPrincipalClick();

@@ -421,6 +421,38 @@ TEST_F(CprContasTela, HistoricoOrdemEBotoesPendentes) {
   EXPECT_TRUE(Roteiro.Mostrou("ANA, você tem que dar duplo click sobre o Evento que quer emitir Recibo !!!"));
 }
 
+// The footer's "Elo" offers the modules of the title's document with its
+// company, refusing a blank document; "Tessara" opens the organizer's
+// activity of the title ("Fin=" + document + "[" + recno + "]") for its party.
+TEST_F(CprContasTela, EloETessaraDoTitulo) {
+  const ServicosVizinhos antes = Vizinhos();
+  QStringList modulos;
+  Vizinhos().ChamarModulo = [&](const QString& entrada, const QStringList& argumentos) {
+    modulos << entrada + ':' + argumentos.join('|');
+    return true;
+  };
+  const qint64 comDocumento = Titulo("2", "JOAO", 10);
+  const qint64 semDocumento = Titulo("2", "MARIA", 20);
+  Rede(QStringLiteral("update recpag set documento='', empresa='' where recno=%1").arg(semDocumento));
+  Rede(QStringLiteral("update recpag set empresa='LOJA 2' where recno=%1").arg(comDocumento));
+  TCprContas* t = Abrir("Receber");
+  ASSERT_TRUE(t);
+  const QString documento = V(QStringLiteral("select documento from recpag where recno=%1").arg(comDocumento));
+  t->DbgRecPag->setCurrentCell(Linha(semDocumento), 1);
+  t->BtElo->click();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA o documento que você selecionou para procurar relacionamentos está em branco !!!"));
+  EXPECT_TRUE(modulos.isEmpty()) << modulos.join(' ').toStdString();
+  t->DbgRecPag->setCurrentCell(Linha(comDocumento), 1);
+  t->BtElo->click();
+  t->Tessara->click();
+  Vizinhos() = antes;
+  EXPECT_EQ(modulos, (QStringList{"TVrAcessoModulo.VerificarModulos:" + documento + "|LOJA 2",
+                                  QStringLiteral("TTessaraOrganizerGestaoAtividade.IncluirAtividade:Fin=%1[%2]|JOAO")
+                                      .arg(documento)
+                                      .arg(comDocumento)}));
+  EXPECT_FALSE(Roteiro.Mostrou("esta operação ainda não está disponível"));
+}
+
 // The screen's aids: the glyphs of the picture folder, the filter panel
 // dragged by its title, the help of a right click, the calendar of a
 // period's caption, the footer's captions and pictures opening their
