@@ -10,7 +10,8 @@
 // through the TEF client (change refused with a card), kill -9 right after
 // a payment (nothing printed again, nothing lost, the next sale sells), and
 // the end of the day from the register's utilities: the X reading, the
-// operator's blind drawer closing over them (its figures read back) and the
+// operator's blind drawer closing over them (its figures read back, what she
+// counted typed line by line) and the
 // Z, the register selling after each and, the shop opened a day later, on
 // the printer's new day. Every step waits
 // for its window and checks it is the active one, wholly on the screen,
@@ -337,6 +338,23 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   // (pressed by its key, the button answers a moment later: the screen
   // tells), Enter prints the closing on the register's paper printer: each
   // form of the closing stored, under the operator's name.
+  // She types what she counted, line by line from the first (the keys
+  // start on its count): the count, Enter, the amount, Enter, on to the
+  // next line's count. Each line stored as typed, no difference left.
+  const QString contado = Valor(QStringLiteral(
+      "select group_concat(concat(format(qtdesistema,0),'|',replace(format(valorsistema,2),'.',',')) order by "
+      "formapagamento separator ' ') from apuradodet where operador='ANA' and numerocaixa='07' and data=current_date"));
+  for (const QString& linha : contado.split(QLatin1Char(' '))) {
+    Digitar(linha.section(QLatin1Char('|'), 0, 0));
+    Teclas(QStringLiteral("Return"));
+    Digitar(linha.section(QLatin1Char('|'), 1, 1));
+    Teclas(QStringLiteral("Return"));
+  }
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',count(*),sum(qtdeoperadora=qtdesistema),"
+                                          "sum(valoroperadora=valorsistema),sum(valordiferenca<>0)) from apuradodet "
+                                          "where operador='ANA' and numerocaixa='07' and data=current_date"),
+                           QStringLiteral("%1|%1|%1|0").arg(contado.split(QLatin1Char(' ')).size())))
+      << contado.toStdString();
   const TJanelaX fechamento = Tela.JanelaComTitulo(QStringLiteral("*Fechamento de Caixa*"));
   const QRect meio(fechamento.Cliente.center() - QPoint(60, 40), QSize(120, 80));
   const QImage antes = Tela.Fotografia().copy(meio);

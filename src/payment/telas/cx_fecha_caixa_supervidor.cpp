@@ -618,6 +618,12 @@ void TCxFechaCaixaSupervidor::EditarCaixaOperador() {
   DbgApuradoDet->verticalHeader()->setDefaultSectionSize(30);
   definirColunas();
   preencherCabecalho();
+  // The operator counts: the keys start on the first line's count (the
+  // list of closings above keeps Tab and Ctrl+Tab to itself).
+  if (DbgApuradoDet->rowCount() > 0) {
+    DbgApuradoDet->setCurrentCell(0, qMax(0, colunaDetalhe(QStringLiteral("qtdeoperadora"))));
+    DbgApuradoDet->setFocus();  // the window is not shown yet: it takes it when it is
+  }
   if (MostrarModal) MostrarModal();
 }
 

@@ -106,9 +106,11 @@ TEST_F(TelaFechamento, OperadoraConfereEFechaPeloTeclado) {
     EXPECT_EQ(Coluna(t.DbgApuradoDet, "R$ Sistema"), -1);
     EXPECT_EQ(Coluna(t.DbgApurado, "Fechar (Duplo Click)"), -1);
     EXPECT_FALSE(t.EdSaldoSistema->isVisible());
+    // The keys start on the first line's count.
     const int qtde = Coluna(t.DbgApuradoDet, "Qtde Operadora");
-    t.DbgApuradoDet->setFocus();
-    t.DbgApuradoDet->setCurrentCell(0, qtde);
+    EXPECT_EQ(QApplication::focusWidget(), t.DbgApuradoDet);
+    EXPECT_EQ(t.DbgApuradoDet->currentRow(), 0);
+    EXPECT_EQ(t.DbgApuradoDet->currentColumn(), qtde);
     // "( - ) RETIRADAS" then "DINHEIRO": count, Enter, amount, Enter.
     Digitar("1");
     Enter();
