@@ -702,9 +702,15 @@ void TCprContas::EditarContasRecPag(const QString& tipo, const QString& ordem, i
   TituloFormulario();
   if (!m_linhas.empty()) DbgRecPag->setCurrentCell(m_atual < 0 ? 0 : m_atual, qMin(1, DbgRecPag->columnCount() - 1));
   FormProceda->QueryRede.Close();
-  if (!FormProceda->RecnoFinanceiro.Text.isEmpty()) setWindowModality(Qt::ApplicationModal);
+  // One title alone holds the program until it is closed. A screen already
+  // open takes its new modality only when shown again.
+  const bool primeira = !isVisible();
+  if (!FormProceda->RecnoFinanceiro.Text.isEmpty() && windowModality() != Qt::ApplicationModal) {
+    if (!primeira) hide();
+    setWindowModality(Qt::ApplicationModal);
+  }
   // Shown for the first time: maximised, the grid focused.
-  if (!isVisible()) setWindowState(windowState() | Qt::WindowMaximized);
+  if (primeira) setWindowState(windowState() | Qt::WindowMaximized);
   show();
   raise();
   DbgRecPag->setFocus();

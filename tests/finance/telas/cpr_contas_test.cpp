@@ -392,6 +392,29 @@ TEST_F(CprContasTela, UmTituloSozinhoEFechamento) {
   EXPECT_TRUE(t->CbTipoConta->isEnabled());
 }
 
+// The document opener asking for one title of a ledger already open on
+// another kind: that title alone, the kind locked, and the screen holding
+// the program as when it opens for it.
+TEST_F(CprContasTela, UmTituloComATelaJaAberta) {
+  Titulo("2", "JOAO", 10);
+  const qint64 b = Titulo("1", "FORNECEDOR B", 20);
+  TCprContas* t = Abrir("Receber");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  ASSERT_TRUE(EntradaEditarDocumentoContas({QString::number(b)}));
+  ASSERT_EQ(CprContas, t);
+  ASSERT_EQ(t->Linhas().size(), 1u);
+  EXPECT_EQ(t->Linhas()[0].Titulo.Recno, b);
+  EXPECT_EQ(t->CbTipoConta->currentText(), "Pagar");
+  EXPECT_FALSE(t->CbTipoConta->isEnabled());
+  EXPECT_TRUE(t->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), t);
+  t->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(CprContasTela, HistoricoOrdemEBotoesPendentes) {
   Titulo("3", "FORNECEDOR A", 10);
   Rede("insert into hstconta (tipo,cliente,valorprevisto,valorreal,datadocumento,datavencimento,datapagamento,"
