@@ -244,7 +244,8 @@ public:
 constexpr int kComandosPisoVendasDoBico = 4;
 void pisoVendasDoBico(TConexao& c) {
   TConsulta q(&c);
-  q.SetSQL(TLumeCxDb::SqlVendasDoBico(QStringLiteral("01")));
+  q.SetSQL(QStringLiteral("select recno,numero from venda where tipo=1 and data>='2010-05-01' and placa='Bico 01' and "
+                          "(cupomfiscal='' or cupomfiscal is null) order by recno"));
   q.Open();
   QStringList numeros, recnos, prefixos;
   for (; !q.Eof(); q.Next()) {

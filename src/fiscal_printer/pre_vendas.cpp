@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "fiscal_printer/apoio_dia_fiscal.h"
+#include "fiscal_printer/dados/vendas_bico.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/cupom_venda.h"
@@ -156,11 +157,8 @@ void TGrImpFiscal::ImprimirMovimentoPendente() {
                           valores, TCarimboFiscal::Chave(QStringLiteral("moviment"), chave), true);
         // Its nozzle waits for no payment once none of its sales does: the
         // pump's picture showed one waiting, with nothing left to pay.
-        if (!bomba.Eof())
-          ExecutaSqlValores(QStringLiteral("update bomba set status='L' where nome=:bico and status='A' and not exists "
-                                           "(select 1 from venda where placa=:placa and (cupomfiscal='' or cupomfiscal "
-                                           "is null))"),
-                            {{QStringLiteral("bico"), bico}, {QStringLiteral("placa"), texto(vendas, "placa")}}, true);
+        if (!bomba.Eof() && VendasBico::Pendentes(p.VarnelRede, texto(vendas, "placa")).isEmpty())
+          ExecutaSqlValores(VendasBico::SqlLiberar, {{QStringLiteral("bico"), bico}}, true);
       }
       ExecutaSqlLocal(QStringLiteral("delete from cfbalcao"), true);
     }

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "fiscal_printer/dados/vendas_bico.h"
+#include "fuel/regras/caixa_lume_regras.h"
 #include "platform/banco.h"
 #include "pos/fechamento_venda.h"
 #include "pos/gravacao_venda.h"
@@ -212,9 +214,11 @@ TEstadoPagamentoLume GravarPagamentoLume(const TPagamentoLume& p) {
                   {QStringLiteral("n"), p.Numero},
                   {QStringLiteral("e"), p.Empresa}},
                  TCarimboFiscal::Chave(QStringLiteral("moviment"), fuelling));
-    if (!p.Bico.trimmed().isEmpty())
-      executarLume(escrita, QStringLiteral("update bomba set status='L' where nome=:b"),
-                   {{QStringLiteral("b"), p.Bico.trimmed()}});
+    // The nozzle is free once none of its sales waits: another fuelling
+    // of it keeps it waiting.
+    const QString bico = p.Bico.trimmed();
+    if (!bico.isEmpty() && VendasBico::Pendentes(escrita.Conexao(), PlacaDoBico(bico), true).isEmpty())
+      executarLume(escrita, VendasBico::SqlLiberar, {{QStringLiteral("bico"), bico}});
     // The titles this write posted name the coupon (a sale paid here has no
     // titles of an earlier payment: it would carry cash rows).
     if (!cupom.isEmpty() && p.LancarRecPag)

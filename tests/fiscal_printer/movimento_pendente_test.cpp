@@ -86,10 +86,10 @@ TEST_F(MovimentoPendente, VendasDoDiaSemCupomImpressasComABombaNoRodape) {
 // (its pump's picture stayed the waiting one, with nothing to pay); one
 // with a sale still without a coupon (of another day) keeps waiting.
 TEST_F(MovimentoPendente, BicoSemVendaPendenteDeixaDeEsperarPagamento) {
-  Sql("insert into venda (empresa,numero,cliente,vendedor,total,data,placa,cupomfiscal) values "
-      "('LOJA','VN-00000001/24','CONSUMIDOR','FRENTISTA',55,'2024-03-15','Bico 05',''),"
-      "('LOJA','VN-00000002/24','CONSUMIDOR','FRENTISTA',20,'2024-03-15','Bico 06',''),"
-      "('LOJA','VN-00000003/24','CONSUMIDOR','FRENTISTA',30,'2024-03-14','Bico 06','')",
+  Sql("insert into venda (empresa,numero,cliente,vendedor,total,data,placa,cupomfiscal,tipo) values "
+      "('LOJA','VN-00000001/24','CONSUMIDOR','FRENTISTA',55,'2024-03-15','Bico 05','','1'),"
+      "('LOJA','VN-00000002/24','CONSUMIDOR','FRENTISTA',20,'2024-03-15','Bico 06','','1'),"
+      "('LOJA','VN-00000003/24','CONSUMIDOR','FRENTISTA',30,'2024-03-14','Bico 06','','1')",
       Nome());
   Sql("insert into vendadet (empresa,numero,codigo,descricao,unidade,sittrib,qtde,precovenda,total,tipo) values "
       "('LOJA','VN-00000001/24','001','GASOLINA COMUM','LT','01',10,5.5,55,'1'),"

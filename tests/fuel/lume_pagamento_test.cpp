@@ -631,6 +631,42 @@ TEST_F(PagamentoLume, FormaRecusadaNoMeioDoPagamento) {
   EXPECT_EQ(V("select status from bomba where nome='03'"), "L");
 }
 
+// Two fuellings waiting on nozzle 03: paying the first leaves the nozzle
+// waiting for the second (its pump's picture showed it free with a sale to
+// pay), the register listing that second sale alone; paying it sets the
+// nozzle free. On the fiscal printer (the coupon's number marks a sale paid) and without
+// it (its cash rows do).
+TEST_F(PagamentoLume, BicoEsperaAteAUltimaVendaPaga) {
+  for (const bool fiscal : {false, true}) {
+    SCOPED_TRACE(fiscal ? "com impressora fiscal" : "sem impressora fiscal");
+    if (fiscal) {
+      ComImpressoraFiscal();
+      Local("update formapag set codigoformapagamento='Dinheiro' where descricao='DINHEIRO'");
+    }
+    const QString primeira = Abastecer(), segunda = Abastecer(40);
+    ASSERT_EQ(V("select status from bomba where nome='03'"), "A");
+    TLumeCaixa* t = AbrirNoBico03();
+    ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+    ASSERT_EQ(t->DbgBicos->rowCount(), 2);
+    const struct {
+      QString numero;
+      const char *valor, *status;
+      int restantes;
+    } pagamentos[] = {{primeira, "80", "A", 1}, {segunda, "40", "L", 0}};
+    for (const auto& pg : pagamentos) {
+      t->MontaVendaLume("03");
+      ASSERT_EQ(t->NumeroVenda(), pg.numero);
+      Preencher(t, pg.valor);
+      t->ExecutarPagamentoClick();
+      EXPECT_EQ(V("select count(*) from caixa where documento like '" + pg.numero + "-%'"), "1")
+          << Roteiro.Textos().toStdString();
+      EXPECT_EQ(V("select status from bomba where nome='03'"), pg.status);
+      EXPECT_EQ(t->DbgBicos->rowCount(), pg.restantes);
+    }
+    delete t;
+  }
+}
+
 TEST_F(PagamentoLume, OutroTerminalEPagamentoInterrompido) {
   const QString numero = Abastecer();
   TLumeCaixa* t = AbrirNoBico03();

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <algorithm>
 
+#include "fiscal_printer/dados/vendas_bico.h"
 #include "fuel/dados/lancamento_lume.h"
 #include "fuel/regras/caixa_lume_regras.h"
 #include "pos/regras/caixa_regras.h"
@@ -10,9 +11,6 @@
 #include "shared/dados/nucleo.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
-#include "shared/texto_like.h"
-
-#include <QSet>
 
 namespace {
 
@@ -345,44 +343,9 @@ bool TLumeCxDb::VendaBalcaoBeforePost() {
   return true;
 }
 
-QString TLumeCxDb::SqlVendasDoBico(const QString& bico) {
-  return QStringLiteral(
-             "select recno,numero from venda where tipo=1 and data>='2010-05-01' and placa=") +
-         TextoSql(PlacaDoBico(bico)) + QStringLiteral(" and (cupomfiscal='' or cupomfiscal is null) order by recno");
-}
-
 void TLumeCxDb::AbrirVendasDoBico(const QString& bico) {
-  // Pending: no coupon and no receivable or cash row whose document begins
-  // with the sale's number. They are looked up by the numbers' own
-  // prefixes (the index of `documento` serves a constant prefix only).
-  TConsulta candidatas(&m_rede);
-  candidatas.SetSQL(SqlVendasDoBico(bico));
-  candidatas.Open();
-  QStringList numeros, recnos;
-  for (; !candidatas.Eof(); candidatas.Next()) {
-    recnos << candidatas.Fields(0).AsString();
-    numeros << candidatas.Fields(1).AsString();
-  }
-  QSet<QString> pagas;
-  for (qsizetype inicio = 0; inicio < numeros.size(); inicio += 200) {
-    QStringList prefixos;
-    for (const QString& n : numeros.mid(inicio, 200))
-      prefixos << QStringLiteral("documento like ") + TextoSql(EscaparLike(n) + QLatin1Char('%'));
-    TConsulta titulos(&m_rede);
-    // A paid sale has its cash rows (also without a coupon) and maybe titles.
-    titulos.SetSQL(QStringLiteral("select documento from recpag where ") + prefixos.join(QStringLiteral(" or ")) +
-                   QStringLiteral(" union all select documento from caixa where ") +
-                   prefixos.join(QStringLiteral(" or ")));
-    titulos.Open();
-    for (; !titulos.Eof(); titulos.Next()) {
-      const QString documento = titulos.Fields(0).AsString();
-      for (const QString& n : numeros.mid(inicio, 200))
-        if (documento.startsWith(n, Qt::CaseInsensitive)) pagas.insert(n);
-    }
-  }
   QStringList pendentes{QStringLiteral("0")};
-  for (qsizetype i = 0; i < numeros.size(); ++i)
-    if (!pagas.contains(numeros[i])) pendentes << recnos[i];
+  for (qint64 recno : VendasBico::Pendentes(m_rede, PlacaDoBico(bico))) pendentes << QString::number(recno);
   VendaBico.Abrir(QStringLiteral("select recno,numero,data,total,cliente,placa,vendedor from venda where recno in (") +
                   pendentes.join(QLatin1Char(',')) + QStringLiteral(") order by recno"));
 }

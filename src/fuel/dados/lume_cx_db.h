@@ -96,9 +96,6 @@ public:
   // first one; `ScrollBico` then shows the one under the cursor.
   void AbrirVendasDoBico(const QString& bico);
   void ScrollBico();
-  // The sales of a nozzle its coupon has not paid (record number and
-  // number, in record order); those with a receivable or a cash row are left out after.
-  static QString SqlVendasDoBico(const QString& bico);
 
   // Rules of a typed quantity, price or total (`LiberaAlteracao`).
   void LiberaAlteracao(const QString& campo, const QString& texto);

@@ -104,7 +104,6 @@ public:
   void ListaBicosSelectItem(QListWidgetItem* item);
   void MontaVendaLume(const QString& bico);
   void SetaVendaLumeNegro();
-  void LimpaBico(const QString& bico);
 
   // --- items (lume_caixa_itens.cpp) ------------------------------------------------
   // One item as a sale document; false when refused (the refusal shown).

@@ -250,14 +250,6 @@ void TLumeCaixa::SetaVendaLumeNegro() {
   if (!item || db.VendaBico.Vazio() || !db.VendaBico.IrPara(item->data(Qt::UserRole).toLongLong())) db.ScrollBico();
 }
 
-void TLumeCaixa::LimpaBico(const QString& bico) {
-  TConsulta q(&hub().VarnelRede);
-  q.SetSQL(QStringLiteral("update bomba set status='L' where nome=:b"));
-  q.ParamByName(QStringLiteral("b")) = bico;
-  ExecutaSql(q.TextoFinal());
-  MontaVendaLume(bico);
-}
-
 // ---------------------------------------------------------------------------
 // The barcode reader
 

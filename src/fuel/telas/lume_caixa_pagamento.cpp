@@ -663,8 +663,9 @@ void TLumeCaixa::ExecutarPagamentoClick() {
 
 void TLumeCaixa::finalizarPagamento(const QString& numero, const QString& bico) {
   TFormProceda& p = hub();
-  // 26.
-  LimpaBico(bico);
+  // 26. The nozzle's sales as the payment's write left them (it set the
+  // nozzle free if none of them waits).
+  MontaVendaLume(bico);
   // 28. The vouchers take the paid sale's number; a voucher that fails
   // leaves the screen to be cleared all the same.
   if (!ajusteLume("FormaPagamentoComprovante").trimmed().isEmpty()) {
