@@ -12,6 +12,7 @@
 #include "pos/regras/manutencao_caixa.h"
 #include "pos/telas/balcao.h"
 #include "pos/telas/lista_produtos_caixa.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -83,6 +84,7 @@ TCxTrocarProduto::TCxTrocarProduto(QWidget* parent)
   TrocaDesconto = campo("TrocaDesconto", "Desconto ítem R$", 2, 0, false);
   EdTotal = campo("EdTotal", "R$ Total", 2, 1, true);
   QtdeTroca->setText(QStringLiteral("1"));
+  DigitacaoEmMaiusculas(CodigoTroca);
   CodigoTroca->setMinimumWidth(220);
   Corpo->addLayout(g);
   Corpo->addWidget(new QLabel(QStringLiteral("Descrição"), this));

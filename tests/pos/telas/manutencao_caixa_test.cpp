@@ -171,6 +171,10 @@ TEST_F(ManutencaoCaixa, TrocaPeloTecladoComOTetoDoVendido) {
               Digitar(d, "999");
               Enter(d);
               EXPECT_TRUE(Roteiro.Mostrou("ANA, código não encontrado !!!"));
+              // The code is typed in capitals.
+              j.CodigoTroca->selectAll();
+              Digitar(d, "ab1");
+              EXPECT_EQ(j.CodigoTroca->text(), "AB1");
               Capturar(j, "troca-produto.png");
             }}});
   TCxTrocarProduto janela;
