@@ -12,8 +12,9 @@
 // the end of the day from the register's utilities: the X reading, the
 // operator's blind drawer closing over them (its figures read back, what she
 // counted typed line by line) and the
-// Z, the register selling after each and, the shop opened a day later, on
-// the printer's new day. Every step waits
+// Z, the register selling after each and, the shop opened a day later, the
+// cashier with her two rights selling on the printer's new day. Every step
+// waits
 // for its window and checks it is the active one, wholly on the screen,
 // and reads what it stored and printed.
 #include <QFile>
@@ -454,25 +455,29 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
 
-  // 8. The next day: Esc leaves the register, the program is left for the
-  // night (see FecharPrograma) and the shop opens a day later; the register
-  // asks the new day's opening balance and sells on the printer's new day.
+  // 8. The next day: Esc leaves the register, the supervisor registers the
+  // cashier of the guide with her two rights (see FuncionariaDoCaixa), the
+  // program is left for the night (see FecharPrograma) and the shop opens a
+  // day later; the cashier logs in, the register asks the new day's opening
+  // balance and she sells on the printer's new day.
   Passo(QStringLiteral("dia seguinte"));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(MenuAtivo());
+  FuncionariaDoCaixa();
+  ASSERT_FALSE(HasFatalFailure());
   FecharPrograma();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(DiasDepois(1));
   ASSERT_TRUE(IniciarPrograma());
-  Entrar(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  Entrar(QStringLiteral("BIA"), QStringLiteral("1234"));
   ASSERT_FALSE(HasFatalFailure());
   const int fitaDoDia = Fita().size();
   CaixaAberto();
   ASSERT_FALSE(HasFatalFailure());
   VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00,10.00,10.00"));
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(Valor(QStringLiteral("select data from venda order by numero desc limit 1")),
-            Hoje().toString(QStringLiteral("dd/MM/yyyy")));
+  EXPECT_EQ(Valor(QStringLiteral("select concat_ws('|',data,operador) from venda order by numero desc limit 1")),
+            Hoje().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("|BIA"));
   EXPECT_TRUE(EsperarNaFita(QStringLiteral("TOTAL R$ 10,00"), 20000, fitaDoDia));
 }
 
