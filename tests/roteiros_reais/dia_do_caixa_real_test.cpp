@@ -11,12 +11,11 @@
 // a payment (nothing printed again, nothing lost, the next sale sells), and
 // the end of the day from the register's utilities: the X reading, the
 // operator's blind drawer closing over them (its figures read back, what she
-// counted typed line by line) and the
-// Z, the register selling after each and, the shop opened a day later, the
-// cashier with her two rights selling on the printer's new day. Every step
-// waits
-// for its window and checks it is the active one, wholly on the screen,
-// and reads what it stored and printed.
+// counted typed line by line) and the Z, the register selling after each
+// and, the shop opened a day later, the cashier with her two rights selling
+// on the printer's new day. Every step waits for its window and checks it
+// is the active one, wholly on the screen, and reads what it stored and
+// printed.
 #include <QFile>
 #include <QRegularExpression>
 
