@@ -55,6 +55,20 @@ protected:
     Vizinhos().ChamarModulo = m_chamar;
     TesteEditorTabelas::TearDown();
   }
+  // The result centre "LOJA" with the given chart accounts, its window open
+  // with the rights given.
+  TTabelasAdmin* CentroLoja(const QStringList& contas, const QStringList& direitos) {
+    TGenericoDb db;
+    db.CriaCcustop();
+    db.CriaPriSec();
+    Sql("delete from ccustop", Nome());
+    Sql("delete from prisec", Nome());
+    Sql("insert into ccustop (descricao,tipox,ativo) values ('LOJA','A','S')", Nome());
+    for (const QString& c : contas)
+      Sql(QStringLiteral("insert into prisec (principal,secundario) values ('LOJA','%1')").arg(c), Nome());
+    Direitos(direitos);
+    return Entrada("EditarCustoPrincipal");
+  }
   // The user's rights (kept sorted, as the login keeps them).
   void Direitos(QStringList direitos) {
     direitos.sort();
@@ -312,15 +326,7 @@ TEST_F(EntradasProprias, NotaDoCurriculoEscEDetalhe) {
 // empty is not saved; the list's buttons take the keys; the caption's count
 // follows the centre saved.
 TEST_F(EntradasProprias, CentroDeResultadoEContasDoPlano) {
-  TGenericoDb db;
-  db.CriaCcustop();
-  db.CriaPriSec();
-  Sql("delete from ccustop", Nome());
-  Sql("delete from prisec", Nome());
-  Sql("insert into ccustop (descricao,tipox,ativo) values ('LOJA','A','S')", Nome());
-  Sql("insert into prisec (principal,secundario) values ('LOJA','LUZ')", Nome());
-  Direitos({"cprincluircprincipal", "cpralterarcprincipal"});
-  TTabelasAdmin* t = Entrada("EditarCustoPrincipal");
+  TTabelasAdmin* t = CentroLoja({"LUZ"}, {"cprincluircprincipal", "cpralterarcprincipal"});
   EXPECT_TRUE(t->windowTitle().endsWith(" - 1 Registro(s)")) << t->windowTitle().toStdString();
   TConsultaTabela* contas = t->PgQuery->Consulta();
   ASSERT_NE(contas, nullptr);
@@ -340,6 +346,38 @@ TEST_F(EntradasProprias, CentroDeResultadoEContasDoPlano) {
   EXPECT_TRUE(t->PgQuery->BtSalvarAuxClick());
   EXPECT_EQ(V("select count(*) from prisec"), "1");
   EXPECT_EQ(contas->Quantidade(), 0);
+}
+
+// The detail grid works by keys: Insert there appends a detail row and
+// never a main one, the typed text goes into it, and the save button, once
+// it has the keys, is pressed with the space bar.
+TEST_F(EntradasProprias, GradeDeDetalhePorTeclas) {
+  TTabelasAdmin* t =
+      CentroLoja({}, {"cprincluircprincipal", "cpralterarcprincipal", "cprincluirprisec", "cpralterarprisec"});
+  TConsultaTabela* contas = t->PgQuery->Consulta();
+  ASSERT_NE(contas, nullptr);
+  t->Pg->setCurrentWidget(t->PgQuery);
+  t->PgQuery->DbgQuery->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Focado(), t->PgQuery->DbgQuery);
+  ASSERT_TRUE(t->PgQuery->BtIncluirAux->isEnabled());
+  Tecla(Qt::Key_Insert);
+  EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando);
+  EXPECT_EQ(t->Consulta()->Quantidade(), 1);
+  ASSERT_EQ(contas->Estado(), EstadoConsulta::Inserindo);
+  Digitar("AGUA");
+  // Insert again, the cell's editor still open: the row typed is posted and
+  // another detail row begins.
+  Tecla(Qt::Key_Insert);
+  EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando);
+  EXPECT_EQ(V("select count(*) from prisec where secundario='AGUA'"), "1") << Roteiro.Textos().toStdString();
+  ASSERT_EQ(contas->Estado(), EstadoConsulta::Inserindo);
+  Digitar("LUZ");
+  t->PgQuery->BtSalvarAux->setFocus();
+  QCoreApplication::processEvents();
+  Tecla(Qt::Key_Space, QStringLiteral(" "));
+  EXPECT_EQ(V("select group_concat(secundario order by secundario) from prisec where principal='LOJA'"), "AGUA,LUZ") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from ccustop"), "1");
 }
 
 TEST_F(EntradasProprias, AmpliarPaginaDeTexto) {
