@@ -36,6 +36,12 @@ QString TratarExcecaoAtual(const QString& onde) {
   } catch (const EAbort&) {
     return QString();
   } catch (const ErroBanco& e) {
+    // The lost server was named once for its outage (AvisarServidorForaDoAr);
+    // an action that meets it again until it is back leaves only the log.
+    if (ErroDeConexao(e.Codigo) && FormProceda && FormProceda->ServidorForaDoArAvisado()) {
+      registrarNoLog(onde, e.Mensagem);
+      return QString();
+    }
     texto = e.Mensagem;
   } catch (const std::exception& e) {
     texto = QString::fromLocal8Bit(e.what());

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcutEvent>
+#include <QTcpServer>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -109,6 +110,75 @@ TEST_F(TesteAplicacao, BotaoDoAtalhoClicaNaHora) {
   QEvent outro(QEvent::KeyPress);
   EXPECT_FALSE(ClicarBotaoDoAtalho(baixa, &outro));
   EXPECT_EQ(QApplication::focusWidget(), campo);
+}
+
+// The network server away: the action that meets it names it once for the
+// outage (the warning of the lost server, not a second box of what escaped
+// the key), and so does every action after it until the server is back; a
+// new outage is told again. An error that is no lost connection is still
+// shown.
+TEST_F(TesteAplicacao, ServidorForaNomeadoUmaVezPorQueda) {
+  unsigned porta = 0;
+  {
+    QTcpServer livre;
+    ASSERT_TRUE(livre.listen(QHostAddress::LocalHost, 0));
+    porta = livre.serverPort();
+  }
+  Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+  TConexao& rede = Proceda->VarnelRede;
+  const QString host = rede.HostName;
+  const unsigned portaDoServidor = rede.Port;
+  const bool local = rede.UsarServidorLocal;
+  const auto voltar = [&] {
+    rede.Disconnect();
+    rede.HostName = host;
+    rede.Port = portaDoServidor;
+    rede.UsarServidorLocal = local;
+    rede.Garantir();
+  };
+  struct Volta {
+    std::function<void()> f;
+    ~Volta() { f(); }
+  } volta{voltar};
+  const auto cair = [&] {
+    rede.Disconnect();
+    rede.HostName = QStringLiteral("127.0.0.1");
+    rede.Port = porta;
+    rede.UsarServidorLocal = false;
+  };
+  // A key whose handler reads the network database.
+  const auto tecla = [&](const QString& sql = QStringLiteral("select 1")) {
+    try {
+      TConsulta q(&rede);
+      q.SetSQL(sql);
+      q.Open();
+    } catch (...) {
+      TratarExcecaoAtual(QStringLiteral("DEntrada"));
+    }
+  };
+  const auto avisos = [&] {
+    int n = 0;
+    for (const auto& m : Roteiro.Mensagens()) n += m.Texto.contains(QStringLiteral("127.0.0.1"));
+    return n;
+  };
+  rede.Garantir();
+  for (int queda = 1; queda <= 2; ++queda) {
+    SCOPED_TRACE(queda);
+    cair();
+    for (int vez = 1; vez <= 3; ++vez) {
+      tecla();
+      EXPECT_EQ(avisos(), queda) << vez << Roteiro.Textos().toStdString();
+    }
+    EXPECT_TRUE(Proceda->ServidorForaDoAr());
+    voltar();
+    EXPECT_FALSE(Proceda->ServidorForaDoAr());
+  }
+  const size_t antes = Roteiro.Mensagens().size();
+  tecla(QStringLiteral("select * from tabela_que_nao_existe"));
+  EXPECT_EQ(Roteiro.Mensagens().size(), antes + 1) << Roteiro.Textos().toStdString();
+  QFile log(ArquivoErros());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("[DEntrada] ")));
 }
 
 }  // namespace

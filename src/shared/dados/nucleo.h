@@ -142,6 +142,9 @@ public:
   // opened, is theirs to tell, and only if they end unrecorded.
   int EscritasQueRetomam = 0;
   bool ServidorForaDoAr() const { return m_servidorForaDoAr; }
+  // The user was told of this outage (the server named): a lost connection
+  // met again before the server is back is not told again.
+  bool ServidorForaDoArAvisado() const { return m_servidorForaDoAr && m_foraDoArAvisado; }
   // "flush hosts" on the network database, only while the login holds the
   // right to it (a refusal is remembered and not tried again), and only on a
   // connection already open (none is opened for it). `umaVezPorConexao`: not
@@ -369,6 +372,7 @@ protected:
   // The object the core's own table declarations run under (the hub).
   QObject* m_contexto = nullptr;
   bool m_servidorForaDoAr = false;
+  bool m_foraDoArAvisado = false;
   bool m_redeJaConectou = false;
   QDateTime m_dataHoraServidor;
   qint64 m_dataHoraLidaEm = 0;  // monotonic ms of that reading

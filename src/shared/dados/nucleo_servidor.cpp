@@ -27,7 +27,7 @@ void TNucleoDados::VarnelRedeAfterConnect() {
   const bool primeira = !m_redeJaConectou;
   const bool voltou = m_servidorForaDoAr;
   m_redeJaConectou = true;
-  m_servidorForaDoAr = false;
+  m_servidorForaDoAr = m_foraDoArAvisado = false;
   m_flushNestaConexao = false;
   m_dataHoraServidor = QDateTime();  // read the clock again
   AcertarDataHora();
@@ -41,6 +41,7 @@ void TNucleoDados::AvisarServidorForaDoAr(const ErroBanco& erro) {
   // Lost inside a write: the write tells what it did not keep, or keeps it
   // when it runs again on a new connection.
   if (VarnelRede.EmTransacao() || TmpRede.EmTransacao() || EscritasQueRetomam > 0) return;
+  m_foraDoArAvisado = true;
   Notificar(ApelidoUsuario.Text + QStringLiteral(", ") + erro.Mensagem, QStringLiteral("Atenção (02X) !!!"),
                   QStringLiteral("OK"));
 }
