@@ -222,6 +222,64 @@ TEST_F(BackupPeloMenu, EstacaoSoAsLocaisEPastaComDoisArquivos) {
   EXPECT_TRUE(encerrou.isEmpty());
 }
 
+// The capture of a remote company's archives: the folder list starts at the
+// drive's root with the company folder in the folder line; after the danger
+// question each ticked table comes back from its archive and then from its
+// second one ([first seven letters] + "1.zip"), and the program goes on.
+TEST_F(BackupPeloMenu, CapturaDeEmpresaRemotaComSegundoArquivo) {
+  const QString emp = Pasta() + "/Emp", depois = Pasta() + "/depois";
+  TConexao c;
+  c.Database = Nome();
+  const TAcessoFerramentas acesso = TAcessoFerramentas::DaConexao(c);
+  QString erro;
+  for (const QString t : {"cliente", "recpag"})
+    ASSERT_TRUE(CopiarTabela(acesso, t, emp, Pasta() + "/tmp/copia", &erro)) << erro.toStdString();
+  Sql("insert into cliente (codigo,nome,limite) values ('3','FILIAL',7.00)", Nome());
+  ASSERT_TRUE(CopiarTabela(acesso, "cliente", depois, Pasta() + "/tmp/copia", &erro)) << erro.toStdString();
+  ASSERT_TRUE(QFile::copy(depois + "/cliente.zip", emp + "/cliente1.zip"));
+  // The shop's own rows, which the company's replace (an empty table is not offered).
+  Sql("delete from cliente where codigo<>'1'", Nome());
+  Sql("update cliente set nome='LOCAL'", Nome());
+  Sql("update recpag set valor=0", Nome());
+
+  bool percorreu = false;
+  QTimer::singleShot(0, [&] {
+    auto* j = qobject_cast<TBackupArq*>(QApplication::activeModalWidget());
+    ASSERT_NE(j, nullptr);
+    Ativar(j);
+    EXPECT_EQ(j->windowTitle(), "Capturar Dados de Empresa Remota");
+    EXPECT_EQ(j->LbDiretorio->text(), emp + "/");
+    EXPECT_TRUE(QDir(j->PastaEscolhida()).isRoot()) << j->PastaEscolhida().toStdString();
+    EXPECT_EQ(j->Marcar->text(), "Desmarcar Tudo");
+    j->MudarPasta(emp);
+    EXPECT_EQ(j->ListaArquivo->rowCount(), 3);
+    // Only the two tables the company sent.
+    IrPara(j->Marcar);
+    Tecla(Qt::Key_Space, " ");
+    for (int i = 0; i < j->Box->count(); ++i)
+      if (j->Box->item(i)->text() == "Ger - Cliente" || j->Box->item(i)->text() == "Fin - Recpag")
+        j->Box->item(i)->setCheckState(Qt::Checked);
+    Roteiro.Responder("NAO");
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+    EXPECT_TRUE(Roteiro.Mostrou("ANA, Você está realizando uma operação Considerada Perigosa, pois os dados da "
+                                "Empresa Remota vão sobrepor"));
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_EQ(V("select group_concat(nome) from cliente"), "LOCAL");
+    Roteiro.Responder("SIM");
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+    EXPECT_FALSE(j->isVisible());
+    percorreu = true;
+  });
+  Vizinhos().BackupGenerico(4, Pasta());
+  ASSERT_TRUE(percorreu) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(Roteiro.Mostrou("Não foi possível capturar")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(concat(codigo,'|',ifnull(nome,'<n>')) order by recno separator '#') from cliente"),
+            QString::fromUtf8("1|JOÃO D'ÁVILA#2|<n>#3|FILIAL"));
+  EXPECT_EQ(V("select group_concat(valor order by recno) from recpag"), "100.10,99.90");
+  EXPECT_TRUE(encerrou.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(Pasta() + "/restaura.txt"));
+}
+
 // A right click on the window's parts opens the help on the part's own
 // topic; the lists answer for their inner viewport.
 TEST_F(BackupPeloMenu, AjudaPeloBotaoDireito) {

@@ -140,24 +140,51 @@ bool CopiarTabela(const TAcessoFerramentas& acesso, const QString& tabela, const
   return true;
 }
 
-bool RestaurarTabela(const TAcessoFerramentas& acesso, const QString& arquivoZip, const QString& pastaTrabalho,
+namespace {
+
+// Unpacks the archive into a work folder and loads into the database the
+// dumps `escolher` picks among the ".sql" files it holds (in name order).
+// An archive holding none of them is refused and loads nothing.
+bool carregarArquivo(const TAcessoFerramentas& acesso, const QString& arquivoZip, const QString& pastaTrabalho,
+                     const QString& tabela, const std::function<QStringList(const QStringList&)>& escolher,
                      QString* erro) {
-  const QString tabela = QFileInfo(arquivoZip).completeBaseName().toLower();
   QDir().mkpath(pastaTrabalho);
   QTemporaryDir trabalho(QDir(pastaTrabalho).filePath(QStringLiteral("restaura-XXXXXX")));
   if (!trabalho.isValid()) return falhar(erro, tabela, trabalho.errorString());
   QString motivo;
   const QString pastaSql = trabalho.filePath(QStringLiteral("sql"));
   if (!ZipExtrair(arquivoZip, pastaSql, &motivo)) return falhar(erro, tabela, motivo);
-  const QString sql = QDir(pastaSql).filePath(tabela + QStringLiteral(".sql"));
-  if (!QFileInfo::exists(sql)) return falhar(erro, tabela, arquivoZip + QStringLiteral(" não contém ") + tabela + ".sql");
+  const QStringList dumps =
+      escolher(QDir(pastaSql).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+  if (dumps.isEmpty())
+    return falhar(erro, tabela, arquivoZip + QStringLiteral(" não contém ") + tabela + QStringLiteral(".sql"));
   OpcoesCliente opcoes(acesso, trabalho.path());
   if (!opcoes.Ok()) return falhar(erro, tabela, QStringLiteral("arquivo de opções não criado"));
-  if (!rodar(QStringLiteral("mariadb"), {opcoes.Argumento(), QStringLiteral("--batch"), acesso.Banco}, sql, QString(),
-             &motivo))
-    return falhar(erro, tabela, motivo);
+  for (const QString& dump : dumps)
+    if (!rodar(QStringLiteral("mariadb"), {opcoes.Argumento(), QStringLiteral("--batch"), acesso.Banco},
+               QDir(pastaSql).filePath(dump), QString(), &motivo))
+      return falhar(erro, tabela, motivo);
   return true;
 }
+
+}  // namespace
+
+bool RestaurarTabela(const TAcessoFerramentas& acesso, const QString& arquivoZip, const QString& pastaTrabalho,
+                     QString* erro) {
+  const QString tabela = QFileInfo(arquivoZip).completeBaseName().toLower();
+  const QString proprio = tabela + QStringLiteral(".sql");
+  return carregarArquivo(
+      acesso, arquivoZip, pastaTrabalho, tabela,
+      [&](const QStringList& sqls) { return sqls.contains(proprio) ? QStringList{proprio} : QStringList(); }, erro);
+}
+
+bool RestaurarArquivo(const TAcessoFerramentas& acesso, const QString& arquivoZip, const QString& pastaTrabalho,
+                      QString* erro) {
+  return carregarArquivo(acesso, arquivoZip, pastaTrabalho, QFileInfo(arquivoZip).completeBaseName().toLower(),
+                         [](const QStringList& sqls) { return sqls; }, erro);
+}
+
+QString SegundoArquivoCaptura(const QString& tabela) { return tabela.left(7) + QStringLiteral("1.zip"); }
 
 bool VerificarTabela(TConexao& conexao, const QString& tabela, QString* resultado) {
   auto verificar = [&](const QString& comando) {
@@ -271,16 +298,37 @@ TResultadoBackup ExecutarBackup(const TBancosBackup& bancos, const std::vector<T
   });
 }
 
-TResultadoBackup ExecutarRestauro(const TBancosBackup& bancos, const std::vector<TLinhaBackup>& linhas,
-                                  const QString& origem, const QString& trabalho,
-                                  const std::function<void(int, const QString&)>& passo) {
+namespace {
+
+// Each row's [table].zip loaded back; with `segundo`, then the table's
+// second archive when the folder holds one.
+TResultadoBackup carregarLinhas(const TBancosBackup& bancos, const std::vector<TLinhaBackup>& linhas,
+                                const QString& origem, const QString& trabalho, bool segundo,
+                                const std::function<void(int, const QString&)>& passo) {
   return percorrer(bancos, linhas, passo, [&](TConexao& c, const TLinhaBackup& l, TResultadoBackup&) {
     const QString zip = QDir(origem).filePath(l.Tabela + QStringLiteral(".zip"));
     if (!QFileInfo::exists(zip)) return QStringLiteral("Atenção: ") + zip + QStringLiteral(" não encontrado, não Restaurado.");
+    const TAcessoFerramentas acesso = TAcessoFerramentas::DaConexao(c);
     QString erro;
-    RestaurarTabela(TAcessoFerramentas::DaConexao(c), zip, trabalho, &erro);
+    if (!RestaurarTabela(acesso, zip, trabalho, &erro) || !segundo) return erro;
+    const QString outro = QDir(origem).filePath(SegundoArquivoCaptura(l.Tabela));
+    if (QFileInfo::exists(outro)) RestaurarArquivo(acesso, outro, trabalho, &erro);
     return erro;
   });
+}
+
+}  // namespace
+
+TResultadoBackup ExecutarRestauro(const TBancosBackup& bancos, const std::vector<TLinhaBackup>& linhas,
+                                  const QString& origem, const QString& trabalho,
+                                  const std::function<void(int, const QString&)>& passo) {
+  return carregarLinhas(bancos, linhas, origem, trabalho, false, passo);
+}
+
+TResultadoBackup CapturarEmpresaRemota(const TBancosBackup& bancos, const std::vector<TLinhaBackup>& linhas,
+                                       const QString& origem, const QString& trabalho,
+                                       const std::function<void(int, const QString&)>& passo) {
+  return carregarLinhas(bancos, linhas, origem, trabalho, true, passo);
 }
 
 void RegistrarUltimoBackup(TConexao& local, const QDateTime& quando) {

@@ -35,6 +35,11 @@ bool CopiarTabela(const TAcessoFerramentas& acesso, const QString& tabela, const
 // table named and the tool's message in `erro`.
 bool RestaurarTabela(const TAcessoFerramentas& acesso, const QString& arquivoZip, const QString& pastaTrabalho,
                      QString* erro);
+// Loads every ".sql" file the archive holds, in name order (an archive
+// whose name does not name its table). False, named by the archive, when
+// it holds none or one fails to load.
+bool RestaurarArquivo(const TAcessoFerramentas& acesso, const QString& arquivoZip, const QString& pastaTrabalho,
+                      QString* erro);
 
 // "check table" of the table; an Aria table reported damaged is repaired.
 // The results go to the program's log. False when it stays damaged.
@@ -83,6 +88,15 @@ TResultadoBackup ExecutarBackup(const TBancosBackup& bancos, const std::vector<T
 TResultadoBackup ExecutarRestauro(const TBancosBackup& bancos, const std::vector<TLinhaBackup>& linhas,
                                   const QString& origem, const QString& trabalho,
                                   const std::function<void(int indice, const QString& tabela)>& passo = {});
+
+// The second archive a remote company sends for a table: its first seven
+// letters followed by "1.zip".
+QString SegundoArquivoCaptura(const QString& tabela);
+// The capture of a remote company: each row's [table].zip loaded as a
+// restore does, then its second archive when the folder holds one.
+TResultadoBackup CapturarEmpresaRemota(const TBancosBackup& bancos, const std::vector<TLinhaBackup>& linhas,
+                                       const QString& origem, const QString& trabalho,
+                                       const std::function<void(int indice, const QString& tabela)>& passo = {});
 
 // The local configuration row keeps when the last backup ran.
 void RegistrarUltimoBackup(TConexao& local, const QDateTime& quando);

@@ -429,8 +429,10 @@ TResultadoBackup TBackupArq::carregarMarcadas() {
   const std::vector<TLinhaBackup> linhas = marcadas();
   ocupado(true);
   Gauge->setRange(0, int(linhas.size()));
+  // A capture also loads each table's second archive.
+  const auto carregar = m_tipo == 4 ? CapturarEmpresaRemota : ExecutarRestauro;
   const TResultadoBackup r =
-      ExecutarRestauro(bancosDoHub(), linhas, m_escolhida, pastaTrabalho(), [&](int i, const QString& tabela) {
+      carregar(bancosDoHub(), linhas, m_escolhida, pastaTrabalho(), [&](int i, const QString& tabela) {
         Gauge->setValue(i);
         LbCopiando->setText(QStringLiteral("Restaurando ") + m_escolhida + tabela + QStringLiteral(".zip"));
         LbPara->setText(QStringLiteral("Para: ") + tabela);

@@ -180,6 +180,55 @@ TEST_F(BackupTabelas, OfertaExecucaoEUltimoBackup) {
   EXPECT_EQ(faltando.Erros, QStringList{"Atenção: " + destino + "/estoque.zip não encontrado, não Restaurado."});
 }
 
+// The capture of a remote company: each table's archive and then, when the
+// folder holds it, its second one ([first seven letters] + "1.zip"), which
+// holds the table as it was later and so is what stays.
+TEST_F(BackupTabelas, CapturaCarregaOSegundoArquivoDaTabela) {
+  const QString origem = Pasta() + "/emp", depois = Pasta() + "/depois";
+  QString erro;
+  for (const QString t : {"cliente", "recpag"})
+    ASSERT_TRUE(CopiarTabela(Acesso(Nome()), t, origem, Trabalho(), &erro)) << erro.toStdString();
+  const QString primeiro = Linhas(Nome(), "cliente");
+  Sql("insert into cliente (codigo,nome,limite) values ('4','FILIAL',7.00)", Nome());
+  ASSERT_TRUE(CopiarTabela(Acesso(Nome()), "cliente", depois, Trabalho(), &erro)) << erro.toStdString();
+  ASSERT_TRUE(QFile::copy(depois + "/cliente.zip", origem + "/" + SegundoArquivoCaptura("cliente")));
+  EXPECT_EQ(SegundoArquivoCaptura("cliente"), "cliente1.zip");
+  EXPECT_EQ(SegundoArquivoCaptura("vendadetcp"), "vendade1.zip");
+  EXPECT_EQ(SegundoArquivoCaptura("recpag"), "recpag1.zip");
+
+  const QString novo = Nome() + "tmp";
+  Sql("create database `" + novo + "`");
+  TConexao c;
+  c.Database = novo;
+  const TBancosBackup bancos{&c, &c, nullptr};
+  const std::vector<TLinhaBackup> linhas{LerLinhaBackup("(Ger - Cliente)   [CLIENTE]      @R"),
+                                         LerLinhaBackup("(Fin - Contas)   [RECPAG]      @R")};
+  // A restore takes the table's own archive only.
+  TResultadoBackup r = ExecutarRestauro(bancos, linhas, origem, Trabalho());
+  EXPECT_TRUE(r.Erros.isEmpty()) << r.Erros.join('\n').toStdString();
+  EXPECT_EQ(Linhas(novo, "cliente"), primeiro);
+
+  Sql("drop table cliente", novo);
+  r = CapturarEmpresaRemota(bancos, linhas, origem, Trabalho());
+  EXPECT_TRUE(r.Erros.isEmpty()) << r.Erros.join('\n').toStdString();
+  EXPECT_EQ(r.Feitas, (QStringList{"cliente", "recpag"}));
+  EXPECT_EQ(Linhas(novo, "cliente"), Linhas(Nome(), "cliente"));
+  EXPECT_EQ(Valor("select count(*) from cliente", novo), "4");
+  EXPECT_EQ(Linhas(novo, "recpag"), Linhas(Nome(), "recpag"));
+
+  // A second archive that cannot be read is named; the table keeps its first.
+  QFile estragado(origem + "/recpag1.zip");
+  ASSERT_TRUE(estragado.open(QIODevice::WriteOnly));
+  estragado.write("nao e zip");
+  estragado.close();
+  Sql("delete from recpag", novo);
+  r = CapturarEmpresaRemota(bancos, {linhas[1]}, origem, Trabalho());
+  ASSERT_EQ(r.Erros.size(), 1);
+  EXPECT_TRUE(r.Erros.first().startsWith("Tabela recpag1: ")) << r.Erros.first().toStdString();
+  EXPECT_EQ(Linhas(novo, "recpag"), Linhas(Nome(), "recpag"));
+  EXPECT_TRUE(QDir(Trabalho()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
 // A central server elsewhere, reached over TCP with a password: the tools
 // take only the connection's settings.
 TEST_F(BackupTabelas, ServidorCentralPelaRede) {
