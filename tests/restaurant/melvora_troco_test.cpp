@@ -51,12 +51,19 @@ protected:
       });
     auto* t = new TMelvoraTroco;
     t->TimerSaida->start(esperaMs);
-    QObject::connect(t, &QDialog::finished, [&mostrado, t] { mostrado = t->PnLbTroco->text(); });
+    QObject::connect(t, &QDialog::finished, [this, &mostrado, t] {
+      mostrado = t->PnLbTroco->text();
+      Nome = {t->windowTitle(), t->windowIconText()};
+    });
     t->Executar(troco);
     DefinirRoteiroModal(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return mostrado;
   }
+
+  // The caption and the icon's text the last box closed with: the window
+  // system names the box by the change it shows.
+  QStringList Nome;
 
 private:
   ServicosVizinhos m_vizinhos;
@@ -68,6 +75,7 @@ TEST_F(Troco, TextoTorreEFechamentoPeloTempo) {
   EXPECT_EQ(Mostrar("12,50", nullptr, 1), "R$ 12,50");
   EXPECT_TRUE(MelvoraTroco.isNull());
   EXPECT_TRUE(LinhasTorre().value(0).startsWith("R$ 12,50")) << LinhasTorre().join('|').toStdString();
+  EXPECT_EQ(Nome, QStringList({"Troco", "R$ 12,50"}));
   // Without it the display is left alone; the text is taken as given.
   Proceda->ListaConfigLocal.clear();
   LimpaTorre();

@@ -18,7 +18,9 @@
 // opened again clean, the pocket device ordering a drink for another table
 // while the hall is open, the waiter at terminal 1 ordering dishes for that
 // same table (its one sale, the kitchen's slip), and the hall left by Esc
-// with the keys back on the menu; a
+// with the keys back on the menu; a table, then a counter's sale and a
+// fast-food order, paid in cash above the bill beside a card, the change
+// box showing the change the coupon printed; a
 // delivery: a customer with her phone and address, the delivery fee the
 // service product's price, the order by keys with its fee, paid with its
 // coupon, and its delivery slip; then
@@ -335,6 +337,97 @@ protected:
     ASSERT_TRUE(MenuAtivo());
   }
 
+  // On a hall's payment panel (a table's, the counter's) whose first value
+  // has the keys: 20,00 in cash over the bill, two Tab to the second value,
+  // 1,00 there, Tab to its form, "TI" ("TICKET ELETRONICO", the printer's
+  // card form); F2 shows the change on the panel and F2 again pays; no CPF
+  // ("Não").
+  void DinheiroAcimaECartaoNaConta() {
+    Digitar(QStringLiteral("20,00"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("1,00"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("TI"));
+    Teclas(QStringLiteral("F2"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(pagamento1,2),format(pagamento2,2)) from "
+                                            "cfbalcao"),
+                             QStringLiteral("20.00|1.00")));
+    Teclas(QStringLiteral("F2"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
+    Teclas(QStringLiteral("Alt+N"));
+  }
+
+  // The sale `numero` of `conta` paid with 20,00 in cash and 1,00 by card:
+  // the change box ("Troco") comes over the screen with the keys and shows
+  // `troco` (the window system names it by what it shows), Enter closes it;
+  // the printer took the card before the cash and printed that same change
+  // on its coupon; the drawer keeps the cash less the change and the card.
+  void TrocoDoCupom(const QString& numero, int fitaAntes, const QString& conta, const QString& troco) {
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Troco")));
+    EXPECT_TRUE(Esperar([&] { return Tela.JanelaAtiva().TextoDoIcone == QStringLiteral("R$ ") + troco; },
+                        QStringLiteral("the change box to show R$ ") + troco, 3000))
+        << Tela.JanelaAtiva().TextoDoIcone.toStdString();
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Troco")));
+    const QStringList formas{QStringLiteral("TOTAL R$ ") + conta, QStringLiteral("CARTAO 1,00"),
+                             QStringLiteral("DINHEIRO 20,00"), QStringLiteral("TROCO R$ ") + troco};
+    EXPECT_TRUE(Esperar(
+        [&] {
+          qsizetype achadas = 0;
+          for (const QString& linha : Fita().mid(fitaAntes))
+            if (achadas < formas.size() && linha.simplified().contains(formas[achadas])) ++achadas;
+          return achadas == formas.size();
+        },
+        QStringLiteral("the coupon's total, card, cash and change in that order"), 30000))
+        << Fita().mid(fitaAntes).join('\n').toStdString();
+    const auto centavos = [](const QString& v) {
+      return qRound64(QString(v).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100);
+    };
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(formapagamento,' ',format(valor,2)) order by "
+                                            "formapagamento separator '; ') from caixa where documento like '%1-%'")
+                                 .arg(numero),
+                             QStringLiteral("DINHEIRO %1; TICKET ELETRONICO 1.00")
+                                 .arg(QString::number((2000 - centavos(troco)) / 100.0, 'f', 2))));
+  }
+
+  // The fast food's order paid in cash above the bill and a card: the
+  // first product of the list launched (Down, Enter), F5, 20,00 in cash
+  // over the bill, Tab to the second form, "TI" picks it, Tab to its value,
+  // 1,00, F2; no CPF ("Não"). Esc leaves.
+  void FastFoodDinheiroAcimaECartao() {
+    AbrirNoModuloLigado(4);
+    ASSERT_FALSE(HasFatalFailure());
+    FastFoodPronto();
+    ASSERT_FALSE(HasFatalFailure());
+    Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Return"));
+    const int fitaAntes = Fita().size();
+    const QString ultima = QStringLiteral("select %1 from venda where placa='FastFood' order by recno desc limit 1");
+    const QString antes = Valor(ultima.arg(QStringLiteral("numero")));
+    Teclas(QStringLiteral("F5"));
+    Digitar(QStringLiteral("20,00"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("TI"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("1,00"));
+    Teclas(QStringLiteral("F2"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
+    Teclas(QStringLiteral("Alt+N"));
+    ASSERT_TRUE(Esperar([&] { return Valor(ultima.arg(QStringLiteral("numero"))) != antes; },
+                        QStringLiteral("the order stored")));
+    const QString numero = Valor(ultima.arg(QStringLiteral("numero")));
+    TrocoDoCupom(numero, fitaAntes, QStringLiteral("10,00"), QStringLiteral("11,00"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(EsperarValor(ultima.arg(QStringLiteral("concat_ws('|',format(total,2),cupomfiscal)")),
+                             QStringLiteral("10.00|") + CooDoCupom(fitaAntes)));
+    FastFoodPronto();
+    ASSERT_FALSE(HasFatalFailure());
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Restaurante")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
   // The coupon's number (its COO) of the first coupon on the printer's
   // journal from `desde` on ("" when none).
   QString CooDoCupom(int desde) {
@@ -349,7 +442,7 @@ protected:
   // table), the bill with the service charge the counter's table takes as
   // the hall's do, in cash, F2; no CPF ("Não"). The coupon on the
   // printer's journal and the sale stored are the bill; Esc leaves.
-  void Balcao(const QString& saldo) {
+  void Balcao(const QString& saldo, bool dinheiroAcimaECartao = false) {
     AbrirNoModuloLigado(2);
     ASSERT_FALSE(HasFatalFailure());
     if (!saldo.isEmpty()) {
@@ -369,12 +462,19 @@ protected:
     Teclas(QStringLiteral("F5"));
     Teclas(QStringLiteral("Return"));
     ASSERT_TRUE(EsperarValor(QStringLiteral("select format(pagamento1,2) from cfbalcao"), QStringLiteral("11.00")));
-    Teclas(QStringLiteral("F2"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
-    Teclas(QStringLiteral("Alt+N"));
-    for (const char* linha : {"Teste de Produto 1 x 10,00", "TXSERVICO TAXA DE SERVIÇOS 1 x 1,00", "TOTAL R$ 11,00",
-                              "DINHEIRO 11,00"})
-      EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 30000, fitaAntes));
+    if (dinheiroAcimaECartao) {
+      DinheiroAcimaECartaoNaConta();
+      ASSERT_FALSE(HasFatalFailure());
+      TrocoDoCupom(numero, fitaAntes, QStringLiteral("11,00"), QStringLiteral("10,00"));
+      ASSERT_FALSE(HasFatalFailure());
+    } else {
+      Teclas(QStringLiteral("F2"));
+      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
+      Teclas(QStringLiteral("Alt+N"));
+      for (const char* linha : {"Teste de Produto 1 x 10,00", "TXSERVICO TAXA DE SERVIÇOS 1 x 1,00", "TOTAL R$ 11,00",
+                                "DINHEIRO 11,00"})
+        EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 30000, fitaAntes));
+    }
     const QString coo = CooDoCupom(fitaAntes);
     EXPECT_FALSE(coo.isEmpty());
     EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(total,2),cupomfiscal) from venda where numero='%1'")
@@ -509,6 +609,20 @@ protected:
     SairDoSalao();
   }
 
+  // A free table typed in "Mesa" (Alt+M) and the house dish ordered by
+  // its code in "Código" (Alt+C): the table's sale opens with it.
+  void PratoNaMesa(const QString& mesa) {
+    Teclas(QStringLiteral("Alt+M"));
+    DigitarEnter(mesa);
+    Teclas(QStringLiteral("Alt+C"));
+    DigitarEnter(QStringLiteral("1"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(d.codigo) from mesas m join vendadet d on "
+                                            "d.numero=m.numerovenda where m.mesa='%1'")
+                                 .arg(mesa),
+                             QStringLiteral("00001")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+  }
+
   // Table 008 typed in "Mesa" (Alt+M) and the dish ordered; F9, the pizza
   // panel: the main flavour's code, Enter, its slices (two, typed over the
   // one it offers), Enter; each flavour below the list by its code, its
@@ -519,14 +633,10 @@ protected:
   // valor") and one row a flavour with its half, on the table's sale. F12 sends them to the kitchen: the
   // flavours on the kitchen's printer with the table.
   void PizzaDeDoisSabores() {
-    Teclas(QStringLiteral("Alt+M"));
-    DigitarEnter(QStringLiteral("008"));
-    Teclas(QStringLiteral("Alt+C"));
-    DigitarEnter(QStringLiteral("1"));
+    PratoNaMesa(QStringLiteral("008"));
+    ASSERT_FALSE(HasFatalFailure());
     const QString venda = QStringLiteral("select %1 from mesas m join vendadet d on d.numero=m.numerovenda where "
                                          "m.mesa='008'");
-    ASSERT_TRUE(EsperarValor(venda.arg(QStringLiteral("group_concat(d.codigo)")), QStringLiteral("00001")));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
     const int slipsAntes = PdfsNa(QStringLiteral("cozinha.txt")).size();
     Teclas(QStringLiteral("F9"));
     DigitarEnter(QStringLiteral("00003"));
@@ -1115,6 +1225,33 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   }
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
 
+  // Table 010 with the dish, paid at once in cash above the bill and a
+  // card: F5, Enter on the table, the bill with its service; the change
+  // shown is the change printed.
+  Passo(QStringLiteral("mesa com dinheiro acima e cartão"));
+  {
+    PratoNaMesa(QStringLiteral("010"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString numero = Valor(QStringLiteral("select numerovenda from mesas where mesa='010'"));
+    SalaoPronto();
+    ASSERT_FALSE(HasFatalFailure());
+    const int fitaAntes = Fita().size();
+    Teclas(QStringLiteral("F5"));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select format(pagamento1,2) from cfbalcao"), QStringLiteral("11.00")));
+    DinheiroAcimaECartaoNaConta();
+    ASSERT_FALSE(HasFatalFailure());
+    TrocoDoCupom(numero, fitaAntes, QStringLiteral("11,00"), QStringLiteral("10,00"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(total,2),cupomfiscal) from venda where "
+                                            "numero='%1'")
+                                 .arg(numero),
+                             QStringLiteral("11.00|") + CooDoCupom(fitaAntes)));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select situacao from mesas where mesa='010'"), QStringLiteral("L")));
+    SalaoPronto();
+    ASSERT_FALSE(HasFatalFailure());
+  }
+
   // Esc leaves the hall; the menu has the keys again.
   Passo(QStringLiteral("saída do salão"));
   SairDoSalao();
@@ -1144,6 +1281,13 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   // The counter's sale, paid at once.
   Passo(QStringLiteral("balcão"));
   Balcao(QString());
+  ASSERT_FALSE(HasFatalFailure());
+  // Cash above the bill and a card, at the counter and at the fast food.
+  Passo(QStringLiteral("balcão com dinheiro acima e cartão"));
+  Balcao(QString(), true);
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("fast food com dinheiro acima e cartão"));
+  FastFoodDinheiroAcimaECartao();
   ASSERT_FALSE(HasFatalFailure());
 
   // A pizza made in the kitchen, the second flavour of a pizza of two.

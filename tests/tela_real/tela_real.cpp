@@ -151,17 +151,24 @@ std::vector<unsigned long> propriedade32(Display* x, Window w, const char* nome,
   return r;
 }
 
-QString tituloDaJanela(Display* x, Window w) {
+// A text property of a window (UTF-8, as the window manager reads it);
+// "" when the window has none.
+QString textoDaJanela(Display* x, Window w, const char* propriedade) {
   Atom real = 0;
   int formato = 0;
   unsigned long n = 0, resto = 0;
   unsigned char* dados = nullptr;
   QString r;
-  if (XGetWindowProperty(x, w, atomo(x, "_NET_WM_NAME"), 0, 4096, False, atomo(x, "UTF8_STRING"), &real, &formato,
-                         &n, &resto, &dados) == Success &&
+  if (XGetWindowProperty(x, w, atomo(x, propriedade), 0, 4096, False, atomo(x, "UTF8_STRING"), &real, &formato, &n,
+                         &resto, &dados) == Success &&
       dados && formato == 8)
     r = QString::fromUtf8(reinterpret_cast<const char*>(dados), int(n));
   if (dados) XFree(dados);
+  return r;
+}
+
+QString tituloDaJanela(Display* x, Window w) {
+  QString r = textoDaJanela(x, w, "_NET_WM_NAME");
   if (r.isEmpty()) {
     char* nome = nullptr;
     if (XFetchName(x, w, &nome) && nome) {
@@ -412,6 +419,7 @@ TJanelaX TTelaVirtual::lerJanela(unsigned long id) const {
   XTranslateCoordinates(m_x, Window(id), DefaultRootWindow(m_x), 0, 0, &x, &y, &filho);
   j.Id = id;
   j.Titulo = tituloDaJanela(m_x, Window(id));
+  j.TextoDoIcone = textoDaJanela(m_x, Window(id), "_NET_WM_ICON_NAME");
   j.Cliente = QRect(x, y, a.width, a.height);
   j.Visivel = a.map_state == IsViewable;
   const auto e = propriedade32(m_x, Window(id), "_NET_FRAME_EXTENTS", XA_CARDINAL);

@@ -85,6 +85,8 @@
 struct TJanelaX {
   unsigned long Id = 0;
   QString Titulo;
+  // Its icon's text, where a window names what it shows ("" when none).
+  QString TextoDoIcone;
   QRect Cliente;  // the window's own area, in screen coordinates
   QRect Moldura;  // the same with the window manager's frame around it
   bool Visivel = false;  // mapped (not minimised or hidden)

@@ -84,6 +84,9 @@ TMelvoraTroco::~TMelvoraTroco() = default;
 
 void TMelvoraTroco::Executar(const QString& troco) {
   PnLbTroco->setText(QStringLiteral("R$ ") + troco);
+  // The window system names the box by the change it shows (a task bar, a
+  // screen reader), its caption staying "Troco".
+  setWindowIconText(PnLbTroco->text());
   // A long amount is drawn smaller, never cut.
   QFont fonte = PnLbTroco->font();
   while (fonte.pixelSize() > 16 && QFontMetrics(fonte).horizontalAdvance(PnLbTroco->text()) > PnLbTroco->width() - 8)
