@@ -3,13 +3,69 @@
 // guide says, by keys: the first workstation prepares the server with its
 // administrator, the second only names it and the program's login; both
 // open the same customer and save a field each, and neither change is lost;
-// a field both change is told to the one that saves it second.
+// a field both change is told to the one that saves it second. The shop's
+// data copied and restored by the supervisor on a workstation, as the
+// back-office guide says, each table as it was copied.
+#include <QMap>
+
 #include "roteiros_reais/roteiro_loja.h"
 
 namespace {
 
 class CentralReal : public RoteiroLoja {
 protected:
+  // The central server and two workstations set up by the network guide
+  // (see EstacaoDoCentral): the first prepares the server, whose first start
+  // makes its tables and ANA the supervisor; the second logs her in. The
+  // second's number; it is the one in use, on the main menu.
+  void DuasEstacoes(int* segunda) {
+    ASSERT_TRUE(ServidorCentral(kAdministrador, kSenhaAdministrador));
+    EstacaoDoCentral(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(IniciarPrograma());
+    PrimeiraSenha(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(NovaEstacao(segunda));
+    ASSERT_TRUE(MudarDeEstacao(*segunda));
+    EstacaoDoCentral(false);
+    ASSERT_FALSE(HasFatalFailure());
+    Passo(QStringLiteral("login da segunda estacao"));
+    ASSERT_TRUE(IniciarPrograma());
+    Entrar(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  }
+
+  // The workstation's machine number (see NumeroDoCaixa), kept in its own
+  // database.
+  void NumeroDaEstacao(const QString& numero) {
+    LeiturasNaEstacao naEstacao(*this);
+    NumeroDoCaixa(numero);
+  }
+
+  // Every table of the shop's database on the central server (those whose
+  // names match `quais`): its rows' count and the sum of their checksums,
+  // each column as stored (NULL told apart), with `semNumero` but the row
+  // number, which a table gives anew to a row it takes in. The month's
+  // event logs aside: they take the restore's own messages.
+  QMap<QString, QString> TabelasDaLoja(const QString& quais = QStringLiteral("."), bool semNumero = false) {
+    const QString limite = QStringLiteral("set statement group_concat_max_len=1000000 for ");
+    QMap<QString, QString> tabelas;
+    const QStringList nomes =
+        Valor(limite + QStringLiteral("select group_concat(table_name order by table_name) from information_schema.tables "
+                                      "where table_schema=database() and table_type='BASE TABLE' and table_name not "
+                                      "regexp '^lg[0-9]{6}$' and table_name regexp '%1'")
+                  .arg(quais))
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& t : nomes) {
+      const QString colunas = Valor(
+          limite + QStringLiteral("select group_concat(concat('quote(`',column_name,'`)') order by ordinal_position) "
+                                  "from information_schema.columns where table_schema=database() and table_name='%1'%2")
+                       .arg(t, semNumero ? QStringLiteral(" and column_name<>'recno'") : QString()));
+      tabelas[t] = Valor(QStringLiteral("select concat(count(*),'/',ifnull(sum(crc32(concat_ws('|',%1))),0)) from `%2`")
+                             .arg(colunas, t));
+    }
+    return tabelas;
+  }
+
   // Tables, "Tabela de cliente" (the panel's third tile), on the list of
   // customers.
   void TabelaDeCliente() {
@@ -65,24 +121,9 @@ protected:
 };
 
 TEST_F(CentralReal, DuasEstacoesNoMesmoCliente) {
-  ASSERT_TRUE(ServidorCentral(kAdministrador, kSenhaAdministrador));
-  EstacaoDoCentral(true);
-  ASSERT_FALSE(HasFatalFailure());
-  // Its first start makes the central server's tables.
-  ASSERT_TRUE(IniciarPrograma());
-  PrimeiraSenha(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
-  ASSERT_FALSE(HasFatalFailure());
-
   int segunda = 0;
-  ASSERT_TRUE(NovaEstacao(&segunda));
-  ASSERT_TRUE(MudarDeEstacao(segunda));
-  EstacaoDoCentral(false);
+  DuasEstacoes(&segunda);
   ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("login da segunda estacao"));
-  ASSERT_TRUE(IniciarPrograma());
-  Login(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(MenuAtivo());
 
   // The first registers the customer; both open her, the second types her
   // fax, the first her home phone; the first saves, then the second.
@@ -148,18 +189,8 @@ TEST_F(CentralReal, DuasEstacoesNoMesmoCliente) {
   ASSERT_TRUE(MudarDeEstacao(segunda));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
-  AbrirConfiguracao();
+  NumeroDaEstacao(QStringLiteral("02"));
   ASSERT_FALSE(HasFatalFailure());
-  PaginaDaConfiguracao(QStringLiteral("Frente de Caixa"));
-  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
-  Digitar(QStringLiteral("02"));
-  Teclas(QStringLiteral("Tab"));
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração")));
-  Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
-  Teclas(QStringLiteral("Esc"));
-  ASSERT_TRUE(MenuAtivo());
   const QString mensagens = QStringLiteral("select count(*) from lg%1 where operacao like 'msg:%'")
                                 .arg(Hoje().toString(QStringLiteral("MMyyyy")));
   const QString antes = Valor(mensagens);
@@ -200,6 +231,108 @@ TEST_F(CentralReal, DuasEstacoesNoMesmoCliente) {
   EXPECT_EQ(Valor(mensagens), antes);
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(MenuAtivo());
+}
+
+// The shop's data copied and restored the way the back-office guide names
+// for a central server that runs no program of ours: by the supervisor, on
+// a workstation. The second workstation registers a city and a customer and
+// copies the day (see CopiaDoDia: the shop's tables with its own); the first
+// then registers another city, changes the customer's fax and leaves the
+// system (see FecharPrograma); the second restores the day's copy (see
+// RestaurarCopiaDoDia). Every table of the shop on the central server is
+// then as it was copied, row for row, and both workstations start again on
+// it.
+TEST_F(CentralReal, DadosDaLojaRestauradosNaEstacao) {
+  int segunda = 0;
+  DuasEstacoes(&segunda);
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("antes da copia"));
+  CidadeRegistrada(QStringLiteral("CAMPINAS"), QStringLiteral("3509502"));
+  ASSERT_FALSE(HasFatalFailure());
+  ClienteNovo(QStringLiteral("Padaria Sol"));
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("copia na estacao"));
+  CopiaDoDia(QStringLiteral("cliente"));
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(EsperarArquivo(
+      QStringLiteral("backup/%1/configgrl.zip").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
+  const QMap<QString, QString> copiadas = TabelasDaLoja();
+  ASSERT_TRUE(copiadas.contains(QStringLiteral("cidade")));
+
+  Passo(QStringLiteral("depois da copia"));
+  ASSERT_TRUE(MudarDeEstacao(0));
+  CidadeRegistrada(QStringLiteral("JUNDIAI"), QStringLiteral("3525904"));
+  ASSERT_FALSE(HasFatalFailure());
+  TabelaDeCliente();
+  ASSERT_FALSE(HasFatalFailure());
+  AlterarCampo(1, QStringLiteral("3322-9900"));
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Alt+S"));
+  const QString fax = QStringLiteral("select fax from cliente where fantasia='PADARIA SOL'");
+  ASSERT_TRUE(EsperarValor(fax, QStringLiteral("3322-9900")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
+  ASSERT_NE(TabelasDaLoja(), copiadas);
+  FecharPrograma();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("restauro na estacao"));
+  ASSERT_TRUE(MudarDeEstacao(segunda));
+  RestaurarCopiaDoDia();
+  ASSERT_FALSE(HasFatalFailure());
+  const QMap<QString, QString> restauradas = TabelasDaLoja();
+  for (auto t = copiadas.cbegin(); t != copiadas.cend(); ++t)
+    EXPECT_EQ(restauradas.value(t.key()), t.value()) << t.key().toStdString();
+  EXPECT_EQ(restauradas.keys(), copiadas.keys());
+
+  Passo(QStringLiteral("de volta nas duas estacoes"));
+  for (const int estacao : {segunda, 0}) {
+    ASSERT_TRUE(MudarDeEstacao(estacao));
+    ASSERT_TRUE(IniciarPrograma());
+    Entrar(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  EXPECT_EQ(Valor(QStringLiteral("select group_concat(cidade order by cidade) from cidade where cidade in "
+                                 "('CAMPINAS','JUNDIAI')")),
+            QStringLiteral("CAMPINAS"));
+  EXPECT_EQ(Valor(fax), QString());
+}
+
+// Archiving a month of movement on the central server: the second
+// workstation sells (see VendaDoProdutoDaLoja) on its machine number; the
+// first sends the month's sales to the history (see ArquivarPeriodo, from
+// the month's first day to today): none is live any more, the history holds
+// the sale and its line; brought back, the sales and their lines are as
+// they were, row for row, each column but the row number.
+TEST_F(CentralReal, MesArquivadoETrazidoDeVolta) {
+  int segunda = 0;
+  DuasEstacoes(&segunda);
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("venda na segunda estacao"));
+  NumeroDaEstacao(QStringLiteral("02"));
+  ASSERT_FALSE(HasFatalFailure());
+  ClienteNovo(QStringLiteral("Padaria Sol"));
+  ASSERT_FALSE(HasFatalFailure());
+  VendaDoProdutoDaLoja(QStringLiteral("PADARIA SOL"));
+  ASSERT_FALSE(HasFatalFailure());
+  FecharMovimento();
+  ASSERT_FALSE(HasFatalFailure());
+  const QString vendas = QStringLiteral("^venda(det)?$");
+  const QMap<QString, QString> antes = TabelasDaLoja(vendas, true);
+  ASSERT_EQ(antes.keys(), (QStringList{QStringLiteral("venda"), QStringLiteral("vendadet")}));
+  const QString onde = QStringLiteral(
+      "select concat_ws('|',(select count(*) from venda),(select count(*) from vendadet),(select count(*) from "
+      "movihst where cliente='PADARIA SOL'),(select count(*) from dethst where codigo='00001'))");
+  ASSERT_EQ(Valor(onde), QStringLiteral("1|1|0|0"));
+  ASSERT_TRUE(MudarDeEstacao(0));
+  const QDate hoje = Hoje();
+  ArquivarPeriodo(false, QDate(hoje.year(), hoje.month(), 1), hoje);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Valor(onde), QStringLiteral("0|0|1|1"));
+  ArquivarPeriodo(true, QDate(hoje.year(), hoje.month(), 1), hoje);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Valor(onde), QStringLiteral("1|1|0|0"));
+  EXPECT_EQ(TabelasDaLoja(vendas, true), antes);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <tuple>
 
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/servidor_ftp.h"
@@ -26,14 +25,6 @@ namespace {
 
 class EscritorioReal : public RoteiroLoja {
 protected:
-  // A new city registered, its window closed (Esc).
-  void CidadeRegistrada(const QString& cidade, const QString& codigo) {
-    NovaCidade(cidade, codigo);
-    ASSERT_FALSE(HasFatalFailure());
-    Teclas(QStringLiteral("Esc"));
-    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cidades*")));
-  }
-
   // The main menu's icon strip (below the panel of a module): the first
   // module's panel (Tab into it), Down past its rows onto the strip's first
   // picture, then `direitas` Rights to the picture and Enter. The pictures:
@@ -51,11 +42,8 @@ protected:
 
   // The machine's number (the movement window asks for it), a customer
   // (see ClienteNovo) and, with `contas`, the
-  // accounts of the sales' instalments (see ContasDaLoja); Stock, the
-  // movement window (on sales): a new sale to her (Insert, her name),
-  // "Novo Ítem" (Alt+I), the product the new shop comes with by its code,
-  // Enter past the unit, two of it, Enter past the discounts and the price
-  // saves the line. The window is left open on the sale.
+  // accounts of the sales' instalments (see ContasDaLoja); a sale to her in
+  // the movement window (see VendaDoProdutoDaLoja), left open on the sale.
   void VendaNoMovimento(bool contas) {
     Passo(QStringLiteral("numero do caixa"));
     NumeroDoCaixa(QStringLiteral("01"));
@@ -68,32 +56,7 @@ protected:
       ASSERT_FALSE(HasFatalFailure());
     }
     Passo(QStringLiteral("venda"));
-    AbrirNoModulo(Modulo::Estoque, {});
-    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
-    Teclas(QStringLiteral("Insert"));
-    DigitarEnter(QStringLiteral("PADARIA SOL"));
-    Teclas(QStringLiteral("Alt+I"));
-    DigitarEnter(QStringLiteral("00001"));
-    // The shop's state is not set: the customer's is taken, told (Enter).
-    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Atenção")));
-    Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
-    Teclas(QStringLiteral("Return"));
-    DigitarEnter(QStringLiteral("2"));
-    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',v.cliente,d.codigo,format(d.qtde,3)) from venda v join "
-                                            "vendadet d on d.numero=v.numero where v.tipo='1'"),
-                             QStringLiteral("PADARIA SOL|00001|2.000")));
-    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
-  }
-
-  // Esc leaves the movement window, once asked ("Deseja Sair do Movimento
-  // de Estoque ?": "Sim").
-  void FecharMovimento() {
-    Teclas(QStringLiteral("Esc"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
-    Teclas(QStringLiteral("Alt+S"));
-    ASSERT_TRUE(JanelaFechada(QString::fromLatin1(kVenda)));
+    VendaDoProdutoDaLoja(QStringLiteral("PADARIA SOL"));
   }
 
   // A new shop (see AbrirLojaNova) that has made the day's sale (see
@@ -267,49 +230,17 @@ TEST_F(EscritorioReal, CopiaERestauroPeloTeclado) {
   CidadeRegistrada(QStringLiteral("CAMPINAS"), QStringLiteral("3509502"));
   ASSERT_FALSE(HasFatalFailure());
 
-  // Utilities, "Backup" (the ninth tile): every table with rows ticked,
-  // Alt+S copies them into the day's folder under backup/.
   Passo(QStringLiteral("cópia"));
-  AbrirNoModulo(Modulo::Utilitarios, QStringList(8, QStringLiteral("Right")));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Backup de Arquivos")));
-  Teclas(QStringLiteral("Alt+S"));
-  const QString dia = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-  ASSERT_TRUE(EsperarArquivo(QStringLiteral("backup/%1/cidade.zip").arg(dia), 60000));
-  ASSERT_TRUE(JanelaFechada(QStringLiteral("Backup de Arquivos"), 60000));
-  ASSERT_TRUE(MenuAtivo());
+  CopiaDoDia(QStringLiteral("cidade"));
+  ASSERT_FALSE(HasFatalFailure());
 
   Passo(QStringLiteral("cidade depois da cópia"));
   CidadeRegistrada(QStringLiteral("JUNDIAI"), QStringLiteral("3525904"));
   ASSERT_FALSE(HasFatalFailure());
 
-  // Utilities, "Restaurar BackUp" (the tenth tile): Tab from the archives'
-  // list past "Marcar Tudo" and the drive to the folders, the day's folder
-  // (under ".."), Enter lists its archives; back to "Marcar Tudo", Space
-  // ticks them; Alt+S, both questions "Sim", the notices taken: the program
-  // ends.
   Passo(QStringLiteral("restauro"));
-  AbrirNoModulo(Modulo::Utilitarios, QStringList(9, QStringLiteral("Right")));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurar BackUp")));
-  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
-  Teclas(QStringLiteral("Home"));
-  Teclas(QStringLiteral("Down"));
-  Teclas(QStringLiteral("Return"));
-  for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Shift+Tab"));
-  Teclas(QStringLiteral("space"));
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Operação Perigosa")));
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "... seguir os passos abaixo ..."
-  const unsigned long passos = Tela.JanelaAtiva().Id;
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(Esperar(
-      [&] {
-        const TJanelaX j = Tela.JanelaAtiva();
-        return !Programa.Vivo() || (j.Id != passos && TTelaVirtual::TituloCasa(j.Titulo, QStringLiteral("Atenção")));
-      },
-      QStringLiteral("the notice that the program ends"), 120000));
-  if (Programa.Vivo()) Teclas(QStringLiteral("Return"));  // "O Sistema será Desligado agora ..."
-  ASSERT_TRUE(Esperar([&] { return !Programa.Vivo(); }, QStringLiteral("the program ended by the restore"), 60000));
+  RestaurarCopiaDoDia();
+  ASSERT_FALSE(HasFatalFailure());
 
   // Started again: the city of before the copy is there, the later one gone.
   Passo(QStringLiteral("de volta"));
@@ -751,13 +682,9 @@ TEST_F(EscritorioReal, GraficoComExtratificacao) {
   ASSERT_TRUE(MenuAtivo());
 }
 
-// Archiving: the day's sale (see VendaNoMovimento) sent to the history by
-// Utilities, "Enviar do ativo para histórico": the period's start and end
-// (today, Enter after each) lead to the pages' tabs, Right to "Estoque",
-// Tab into its list, End to "Venda", Space ticks it; Alt+S, "Sim" to the
-// warning, Enter on the success: the sale and its line are in the history,
-// no longer live. "Trazer do histórico para ativo" the same way brings
-// them back.
+// Archiving: the day's sale (see VendaNoMovimento) sent to the history
+// (see ArquivarPeriodo, the day as the period): the sale and its line are in
+// the history, no longer live; brought back the same way.
 TEST_F(EscritorioReal, VendaArquivadaETrazidaDeVolta) {
   LojaNovaComVenda();
   ASSERT_FALSE(HasFatalFailure());
@@ -766,27 +693,11 @@ TEST_F(EscritorioReal, VendaArquivadaETrazidaDeVolta) {
       "join venda v on v.numero=d.numero where v.cliente='PADARIA SOL'),(select count(*) from movihst where "
       "cliente='PADARIA SOL'),(select count(*) from dethst where codigo='00001'))");
   ASSERT_EQ(Valor(onde), QStringLiteral("1|1|0|0"));
-  const QString hoje = Hoje().toString(QStringLiteral("ddMMyyyy"));
-  for (const auto& [direitas, janela, esperado] :
-       QList<std::tuple<int, QString, QString>>{{4, QString::fromUtf8("Enviar para Histórico"), QStringLiteral("0|0|1|1")},
-                                                 {5, QString::fromUtf8("Trazer do Histórico"), QStringLiteral("1|1|0|0")}}) {
-    Passo(janela);
-    AbrirNoModulo(Modulo::Utilitarios, QStringList(direitas, QStringLiteral("Right")));
-    ASSERT_TRUE(JanelaAtiva(janela));
-    DigitarEnter(hoje);
-    DigitarEnter(hoje);
-    Teclas(QStringLiteral("Right"));
-    Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("End"));
-    Teclas(QStringLiteral("space"));
-    Teclas(QStringLiteral("Alt+S"));
-    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Atenção")));  // "... Posso Continuar ?"
-    Teclas(QStringLiteral("Alt+S"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso*"), 60000));
-    Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(JanelaFechada(janela));
+  for (const auto& [volta, esperado] : QList<std::pair<bool, QString>>{{false, QStringLiteral("0|0|1|1")},
+                                                                       {true, QStringLiteral("1|1|0|0")}}) {
+    ArquivarPeriodo(volta, Hoje(), Hoje());
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Valor(onde), esperado);
-    ASSERT_TRUE(MenuAtivo());
   }
 }
 

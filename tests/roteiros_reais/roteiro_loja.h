@@ -200,6 +200,58 @@ protected:
     ASSERT_TRUE(EsperarValor(QStringLiteral("select cidadecodigo from cidade where cidade='%1'").arg(cidade), codigo));
   }
 
+  // A new city registered (see NovaCidade), its window closed (Esc).
+  void CidadeRegistrada(const QString& cidade, const QString& codigo) {
+    NovaCidade(cidade, codigo);
+    ASSERT_FALSE(HasFatalFailure());
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cidades*")));
+  }
+
+  // Utilities, "Backup" (the ninth tile): every table the machine may copy
+  // that has rows is ticked, Alt+S copies them into the day's folder under
+  // backup/ (`tabela`'s archive among them); the window closes at the end.
+  void CopiaDoDia(const QString& tabela) {
+    AbrirNoModulo(Modulo::Utilitarios, QStringList(8, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Backup de Arquivos")));
+    Teclas(QStringLiteral("Alt+S"));
+    const QString dia = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    ASSERT_TRUE(EsperarArquivo(QStringLiteral("backup/%1/%2.zip").arg(dia, tabela), 60000));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Backup de Arquivos"), 60000));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // Utilities, "Restaurar BackUp" (the tenth tile): Tab from the archives'
+  // list past "Marcar Tudo" and the drive to the folders, the day's folder
+  // (under ".."), Enter lists its archives; back to "Marcar Tudo", Space
+  // ticks them; Alt+S, both questions "Sim", the notices taken: the program
+  // ends.
+  void RestaurarCopiaDoDia() {
+    AbrirNoModulo(Modulo::Utilitarios, QStringList(9, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurar BackUp")));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Home"));
+    Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Return"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("space"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Operação Perigosa")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "... seguir os passos abaixo ..."
+    const unsigned long passos = Tela.JanelaAtiva().Id;
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(Esperar(
+        [&] {
+          const TJanelaX j = Tela.JanelaAtiva();
+          return !Programa.Vivo() ||
+                 (j.Id != passos && TTelaVirtual::TituloCasa(j.Titulo, QStringLiteral("Atenção")));
+        },
+        QStringLiteral("the notice that the program ends"), 120000));
+    if (Programa.Vivo()) Teclas(QStringLiteral("Return"));  // "O Sistema será Desligado agora ..."
+    ASSERT_TRUE(Esperar([&] { return !Programa.Vivo(); }, QStringLiteral("the program ended by the restore"), 60000));
+  }
+
   // Tables, "Tabela de cliente": Insert, her name, Alt+S; Esc.
   void ClienteNovo(const QString& nome) {
     Passo(QStringLiteral("cliente"));
@@ -836,6 +888,66 @@ protected:
 
   static constexpr const char* kCompra = "Compra de Produtos (Qtde Itens=*";
   static constexpr const char* kVenda = "Venda de Produtos (Qtde Itens=*";
+
+  // Stock, the movement window (on sales): a new sale to `cliente` (Insert,
+  // her name), "Novo Ítem" (Alt+I), the product the new shop comes with by
+  // its code, Enter past the unit, two of it, Enter past the discounts and
+  // the price saves the line. The window is left open on the sale.
+  void VendaDoProdutoDaLoja(const QString& cliente) {
+    AbrirNoModulo(Modulo::Estoque, {});
+    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(cliente);
+    Teclas(QStringLiteral("Alt+I"));
+    DigitarEnter(QStringLiteral("00001"));
+    // The shop's state is not set: the customer's is taken, told (Enter).
+    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Atenção")));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("2"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',v.cliente,d.codigo,format(d.qtde,3)) from venda v join "
+                                            "vendadet d on d.numero=v.numero where v.tipo='1' and v.cliente='%1'")
+                                 .arg(cliente),
+                             QStringLiteral("%1|00001|2.000").arg(cliente)));
+    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+  }
+
+  // Esc leaves the movement window, once asked ("Deseja Sair do Movimento
+  // de Estoque ?": "Sim").
+  void FecharMovimento() {
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaFechada(QString::fromLatin1(kVenda)));
+  }
+
+  // Archiving: the sales from `inicio` to `fim` sent to the history by
+  // Utilities, "Enviar do ativo para histórico" (the fifth tile), or, with
+  // `volta`, brought back by "Trazer do histórico para ativo" (the sixth):
+  // the period's start and end (Enter after each) lead to the pages' tabs,
+  // Right to "Estoque", Tab into its list, End to "Venda", Space ticks it;
+  // Alt+S, "Sim" to the warning, Enter on the success closes the window.
+  void ArquivarPeriodo(bool volta, const QDate& inicio, const QDate& fim) {
+    const QString janela = volta ? QString::fromUtf8("Trazer do Histórico") : QString::fromUtf8("Enviar para Histórico");
+    Passo(janela);
+    AbrirNoModulo(Modulo::Utilitarios, QStringList(volta ? 5 : 4, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(janela));
+    DigitarEnter(inicio.toString(QStringLiteral("ddMMyyyy")));
+    DigitarEnter(fim.toString(QStringLiteral("ddMMyyyy")));
+    Teclas(QStringLiteral("Right"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("End"));
+    Teclas(QStringLiteral("space"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Atenção")));  // "... Posso Continuar ?"
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso*"), 60000));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaFechada(janela));
+    ASSERT_TRUE(MenuAtivo());
+  }
 
   // Alt+T, the kind of document from its list by its place (`descidas`
   // Downs from the first, Home), Tab to the documents, Insert: a new
