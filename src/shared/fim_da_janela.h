@@ -1,8 +1,11 @@
 // A window's end, and the events it reads. Nothing of a window runs once its
 // destruction has begun: the base destructor (QWidget's) still hides the
 // window's children and moves the focus, which sends them events and emits
-// the application's focusChanged, and deletes what the window owns (a view's
-// model), whose signals fire on the way out. By then the window's own
+// the application's focusChanged (a field left emits editingFinished, a
+// grid's open cell editor commits its text: the grid's itemChanged and
+// cellChanged, its model's dataChanged, its delegate's closeEditor), and
+// deletes what the window owns (a child's destroyed; an item grid's model
+// empties itself and emits modelReset), all on the way out. By then the window's own
 // destructor has run, and a handler that reaches it works on an object that
 // is no longer what the handler takes it for.
 //

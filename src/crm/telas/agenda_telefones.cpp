@@ -101,7 +101,7 @@ TAgenda::TAgenda(QWidget* parent) : QDialog(parent) {
   connect(DbgLista, &QTableWidget::currentCellChanged, this, [this](int linha) {
     if (!m_preenchendo) IrParaLinha(linha);
   });
-  connect(DbgLista, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+  connect(DbgLista, &QTableWidget::itemChanged, m_fim.Contexto(), [this](QTableWidgetItem* item) {
     if (m_preenchendo || m_tipo != QLatin1String("amigo") || item->column() != 0) return;
     const int linha = item->row();
     if (linha < 0 || linha >= int(m_linhas.size())) return;

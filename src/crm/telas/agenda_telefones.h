@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "parties/regras/linha_cadastro.h"
+#include "shared/fim_da_janela.h"
 
 class QLabel;
 class QLineEdit;
@@ -74,4 +75,7 @@ private:
   int m_linha = -1;
   bool m_preenchendo = false;
   bool m_direitoVendedor = true, m_direitoCliente = true, m_direitoFornec = true;
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };

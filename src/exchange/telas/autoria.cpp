@@ -136,7 +136,7 @@ TAutoria::TAutoria(QWidget* pai) : QDialog(pai) {
   for (QWidget* w : std::initializer_list<QWidget*>{InicioWinchester, FimWinchester, CbCaptura, CbEmpresaWinchester})
     w->installEventFilter(this);
   for (QLineEdit* e : {InicioWinchester, FimWinchester}) e->setInputMask(QStringLiteral("99/99/9999"));
-  connect(CbCaptura, &QListWidget::itemChanged, this, &TAutoria::CbCapturaClickCheck);
+  connect(CbCaptura, &QListWidget::itemChanged, m_fim.Contexto(), [this](QListWidgetItem* item) { CbCapturaClickCheck(item); });
   connect(SigaCapturar, &QPushButton::clicked, this, &TAutoria::CapturarWinchester);
   PgOndara->addTab(PaginaMatriz, QStringLiteral("1 - Pertinente a Matriz"));
   PgOndara->addTab(PaginaFilial, QStringLiteral("2 -  Pertinentes a Filial"));

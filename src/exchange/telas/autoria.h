@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "shared/fim_da_janela.h"
+
 class QCheckBox;
 class QComboBox;
 class QListWidgetItem;
@@ -94,6 +96,9 @@ private:
   // Waits until the marker is gone; false (the user told) at the time limit
   // or when Esc gave the wait up.
   bool esperarMarcador(const QString& marcador);
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };
 
 inline TAutoria* Autoria = nullptr;

@@ -169,7 +169,7 @@ TPontoEletronico::TPontoEletronico(QWidget* pai) : QDialog(pai) {
                     QStringLiteral("Saí.Prev 1"), QStringLiteral("Ent.Prev 2"), QStringLiteral("Saí.Prev 2"),
                     QStringLiteral("Entrada 1"), QStringLiteral("Saída 1"), QStringLiteral("Entrada 2"),
                     QStringLiteral("Saída 2"), QStringLiteral("Prev."), QStringLiteral("Real"), QStringLiteral("Saldo")});
-  connect(DbgPonto, &QTableWidget::cellChanged, this, [this](int l, int c) { previstoEditado(l, c); });
+  connect(DbgPonto, &QTableWidget::cellChanged, m_fim.Contexto(), [this](int l, int c) { previstoEditado(l, c); });
   la->addWidget(DbgPonto, 3);
 
   auto* resumo = new QHBoxLayout;
@@ -194,7 +194,7 @@ TPontoEletronico::TPontoEletronico(QWidget* pai) : QDialog(pai) {
                       {QStringLiteral("Dia"), QStringLiteral("Data"), QStringLiteral("Entrada 1"),
                        QStringLiteral("Saída 1"), QStringLiteral("Entrada 2"), QStringLiteral("Saída 2"),
                        QStringLiteral("Motivo Ocorrência [ F3 ]")});
-  connect(DbgAjustado, &QTableWidget::cellChanged, this, [this](int l, int c) { correcaoEditada(l, c); });
+  connect(DbgAjustado, &QTableWidget::cellChanged, m_fim.Contexto(), [this](int l, int c) { correcaoEditada(l, c); });
   connect(DbgAjustado, &QTableWidget::currentCellChanged, this, [this] { linhaAjusteMudou(); });
   DbgAjustado->installEventFilter(this);
   la->addWidget(DbgAjustado, 2);

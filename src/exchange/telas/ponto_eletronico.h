@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exchange/regras/ponto_regras.h"
+#include "shared/fim_da_janela.h"
 
 class QComboBox;
 class QLabel;
@@ -107,4 +108,7 @@ private:
   void correcaoEditada(int linha, int coluna);
   void linhaAjusteMudou();
   bool gravarPrevistos(int linha);
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };

@@ -85,7 +85,7 @@ TTransferenciaEmpresas::TTransferenciaEmpresas(QWidget* pai) : QDialog(pai) {
   DbgOrigem->horizontalHeader()->setStyleSheet(
       QStringLiteral("QHeaderView::section{background-color:rgb(128,64,0);color:white;}"));
   DbgOrigem->installEventFilter(this);
-  connect(DbgOrigem, &QTableWidget::cellChanged, this, [this](int l, int c) { sugestaoEditada(l, c); });
+  connect(DbgOrigem, &QTableWidget::cellChanged, m_fim.Contexto(), [this](int l, int c) { sugestaoEditada(l, c); });
   DbgOrigem->horizontalHeader()->setSectionsClickable(true);
   connect(DbgOrigem->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { ordenarPor(c); });
   raiz->addWidget(DbgOrigem, 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exchange/regras/transferencia_regras.h"
+#include "shared/fim_da_janela.h"
 
 class QComboBox;
 class QLineEdit;
@@ -67,4 +68,7 @@ private:
   void mostrarPeso();
   void sugestaoEditada(int linha, int coluna);
   void preencherListas();
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };

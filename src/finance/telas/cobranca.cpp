@@ -251,7 +251,7 @@ void TCobranca::criarTela() {
   connect(DbgOcorrencia, &QTableWidget::cellDoubleClicked, this, [this] { DuploClick(); });
   connect(DbgCobranca->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int c) { DbgCobrancaTitleClick(c); });
-  connect(DbgOcorrencia, &QTableWidget::cellChanged, this, [this](int l, int c) { ocorrenciaEditada(l, c); });
+  connect(DbgOcorrencia, &QTableWidget::cellChanged, m_fim.Contexto(), [this](int l, int c) { ocorrenciaEditada(l, c); });
   connect(DbgOcorrencia, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
     if (m_preenchendo || linha == anterior || !CobrancaArquivos) return;
     if (linha >= 0 && linha < int(CobrancaArquivos->Ocorreu.size())) {

@@ -22,6 +22,7 @@
 #include "finance/cobranca_arquivos.h"
 #include "finance/dados/cobranca_dados.h"
 #include "finance/regras/cobranca.h"
+#include "shared/fim_da_janela.h"
 
 class QCheckBox;
 class QComboBox;
@@ -177,6 +178,9 @@ private:
   RegrasCobranca::TFiltroCobranca filtroDaTela() const;
   void recusar(const QString& texto, QWidget* foco, const QString& tipo = QStringLiteral("ERRO"));
   void indisponivel();
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };
 
 extern QPointer<TCobranca> Cobranca;

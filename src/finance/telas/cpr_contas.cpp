@@ -260,7 +260,7 @@ void TCprContas::montarTela() {
   Status[0]->setMinimumWidth(90);
   grade->addLayout(status);
   raiz->addWidget(PnGrade, 1);
-  connect(DbgRecPag, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+  connect(DbgRecPag, &QTableWidget::itemChanged, m_fim.Contexto(), [this](QTableWidgetItem* item) {
     if (m_preenchendo || !item) return;
     Digitar(m_colunas.value(item->column()), item->text());
   });

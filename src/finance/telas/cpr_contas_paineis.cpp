@@ -183,7 +183,7 @@ QFrame* TCprContas::montarDistribuir() {
   DbgDistribuir->setSelectionMode(QAbstractItemView::SingleSelection);
   DbgDistribuir->setMinimumSize(760, 200);
   v->addWidget(DbgDistribuir, 1);
-  connect(DbgDistribuir, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+  connect(DbgDistribuir, &QTableWidget::itemChanged, m_fim.Contexto(), [this](QTableWidgetItem* item) {
     if (m_preenchendo || !item) return;
     DigitarDistribuir(item->data(Qt::UserRole).toString(), item->text());
   });

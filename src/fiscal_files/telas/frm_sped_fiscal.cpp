@@ -332,7 +332,7 @@ void TFrmSpedFiscal::montarGrade(GradeObrigacao& g, const QString& tabela, const
   connect(g.Cancelar, &QPushButton::clicked, this, [this, &g] { BtSpedCancelarClick(g); });
   // The editors keep what is typed into the current row as it is typed.
   connect(g.Grade, &QTableWidget::currentCellChanged, this, [this, &g] { mostrarEditores(g); });
-  connect(g.Grade, &QTableWidget::itemChanged, this, [this, &g](QTableWidgetItem* item) {
+  connect(g.Grade, &QTableWidget::itemChanged, m_fim.Contexto(), [this, &g](QTableWidgetItem* item) {
     if (m_lendoEditores || !item) return;
     if (item->row() < g.Alteradas.size()) g.Alteradas[item->row()] = true;
     g.Editando = true;

@@ -11,6 +11,7 @@
 
 #include "fiscal_files/dados/preenchimento_sped_dados.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
+#include "shared/fim_da_janela.h"
 
 class QCheckBox;
 class QComboBox;
@@ -112,6 +113,9 @@ private:
   QString m_arquivoPaf;
   QString m_siglaEstado;
   bool m_lendoEditores = false;
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };
 
 extern QPointer<TFrmSpedFiscal> FrmSpedFiscal;

@@ -182,7 +182,7 @@ TEncerrante::TEncerrante(QWidget* parent) : QWidget(parent), m_dados(hub().Varne
   connect(BtMenuPaf, &QToolButton::clicked, this, [] {
     if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")});
   });
-  connect(DbgEncerra, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaMudou(l, c); });
+  connect(DbgEncerra, &QTableWidget::cellChanged, m_fim.Contexto(), [this](int l, int c) { celulaMudou(l, c); });
   connect(DbgEncerra, &QTableWidget::currentCellChanged, this, [this] { rolar(); });
   connect(DbgEncerra->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DbgTitleClick(c); });
   // Centred on the screen, as large as it allows.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fuel/dados/encerrante_dados.h"
+#include "shared/fim_da_janela.h"
 
 class QFrame;
 class QLineEdit;
@@ -63,6 +64,9 @@ private:
   void celulaMudou(int linha, int coluna);
   void rolar();
   TEncerra daLinha(int linha) const;
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };
 
 extern QPointer<TEncerrante> Encerrante;

@@ -316,8 +316,8 @@ void TMovimentoLume::Montar() {
   connect(BtMenuPaf, &QToolButton::clicked, this, [] {
     if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")});
   });
-  connect(DbgMovimento, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaCab(l, c); });
-  connect(DbgMovDet, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaLin(l, c); });
+  connect(DbgMovimento, &QTableWidget::cellChanged, m_fimDasGrades.Contexto(), [this](int l, int c) { celulaCab(l, c); });
+  connect(DbgMovDet, &QTableWidget::cellChanged, m_fimDasGrades.Contexto(), [this](int l, int c) { celulaLin(l, c); });
   connect(DbgMovimento, &QTableWidget::currentCellChanged, this, [this](int l, int, int antes, int) {
     if (m_carregando || l == antes) return;
     if (m_editCab >= 0 && m_editCab != l && m_editCab < int(m_cab.size())) {

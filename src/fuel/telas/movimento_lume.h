@@ -166,6 +166,10 @@ private:
   bool pesquisar(QTableWidget* grade, bool f4 = false);
   void fecharFiltro();
   QList<bool> m_barraAntes;
+  // The end of the movement's grids: their cells' connections end with the
+  // base window, before its base's end closes an open cell's editor (the
+  // screens built on it keep their own end for their fields).
+  TFimDaJanela m_fimDasGrades;
 };
 
 class TCompraCombustivel : public TMovimentoLume {

@@ -162,7 +162,7 @@ TTabelasLume::TTabelasLume(QWidget* parent)
   connect(BtInsFechamento, &QToolButton::clicked, this, [this] { IncluirFechamentoClick(); });
   connect(BtExcluirFechamento, &QToolButton::clicked, this, [this] { ExcluirFechamentoClick(); });
   connect(BtSalvarFechamento, &QToolButton::clicked, this, [this] { SalvarFechamentoClick(); });
-  connect(DbgTabela, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaMudou(l, c); });
+  connect(DbgTabela, &QTableWidget::cellChanged, m_fim.Contexto(), [this](int l, int c) { celulaMudou(l, c); });
   connect(DbgTabela, &QTableWidget::currentCellChanged, this, [this](int l, int, int anterior, int) {
     if (l != anterior && !m_carregando) Rolar();
   });

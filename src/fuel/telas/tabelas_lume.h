@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fuel/dados/tanques_dados.h"
+#include "shared/fim_da_janela.h"
 
 class QLabel;
 class QProgressBar;
@@ -85,6 +86,9 @@ private:
   void carregarFechamentos();
   void selecionarColuna(const QString& coluna);
   int colunaDe(const QString& campo) const;
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };
 
 extern QPointer<TTabelasLume> TabelasLume;

@@ -662,7 +662,7 @@ void TCadastroCliente::montarPaginas() {
   connect(BtListaEmail, &QPushButton::clicked, this, [this] { ListaEmailClick(true); });
   PgContatos->layout()->addWidget(BtListaEmail);
   DbgContat->installEventFilter(this);
-  connect(DbgContat, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
+  connect(DbgContat, &QTableWidget::cellChanged, m_fim.Contexto(), [this](int linha, int coluna) {
     if (m_preenchendo || linha != DbgContat->currentRow() || !DbgContat->item(linha, coluna)) return;
     DefinirContato(QLatin1String(kColunasContato[coluna][0]), DbgContat->item(linha, coluna)->text());
   });
@@ -2153,7 +2153,7 @@ bool TCadastroCliente::AbrirTabelaDoCampo(const QString& coluna) {
   // list takes what was registered there once it closes.
   if (QObject* dentistas = window()->findChild<QObject*>(QStringLiteral("TTabelaDentista"),
                                                          Qt::FindDirectChildrenOnly))
-    connect(dentistas, &QObject::destroyed, this, [this] { preencherCombos(); });
+    connect(dentistas, &QObject::destroyed, m_fim.Contexto(), [this] { preencherCombos(); });
   manterPosicao();
   preencherCombos();
   QApplication::restoreOverrideCursor();

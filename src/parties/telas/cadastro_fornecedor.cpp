@@ -165,7 +165,7 @@ void TCadastroFornecedor::montarTela() {
     g->setHorizontalHeaderLabels(t);
     g->setStyleSheet(QStringLiteral("QHeaderView::section{background:#5C5C5C;color:white;}"));
     g->horizontalHeader()->setStretchLastSection(true);
-    connect(g, &QTableWidget::cellChanged, this, [this, g](int linha, int coluna) {
+    connect(g, &QTableWidget::cellChanged, m_fim.Contexto(), [this, g](int linha, int coluna) {
       if (m_preenchendo || linha != g->currentRow()) return;
       const QStringList& cols = colunasDetalhe();
       if (coluna + 1 < cols.size()) DefinirDetalhe(cols[coluna + 1], g->item(linha, coluna)->text());

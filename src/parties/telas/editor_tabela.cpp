@@ -86,7 +86,7 @@ TEditorTabela::TEditorTabela(const TTabelaEditavel& tabela, const QString& titul
   Grade->horizontalHeader()->setStretchLastSection(true);
   Grade->setStyleSheet(QStringLiteral("QTableWidget{alternate-background-color:#DFEEFF;}"
                                       "QHeaderView::section{background:#800000;color:white;}"));
-  connect(Grade, &QTableWidget::cellChanged, this, [this](int linha) {
+  connect(Grade, &QTableWidget::cellChanged, m_fim.Contexto(), [this](int linha) {
     if (!m_preenchendo && linha >= 0 && linha < int(m_alteradas.size())) m_alteradas[size_t(linha)] = true;
   });
   connect(Grade, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior) {

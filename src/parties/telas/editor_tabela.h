@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "shared/fim_da_janela.h"
+
 class QLabel;
 class QTableWidget;
 class QToolButton;
@@ -72,6 +74,9 @@ private:
   std::vector<bool> m_alteradas;
   QString m_escolhido;
   bool m_preenchendo = false;
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };
 
 // Opens the register table behind a caption through the hub's

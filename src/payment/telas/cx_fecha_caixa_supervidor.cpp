@@ -314,7 +314,7 @@ void TCxFechaCaixaSupervidor::montarTela() {
   connect(DbgApuradoDet, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
     if (!m_carregando && linha != anterior && anterior >= 0) salvarLinhas();
   });
-  connect(DbgApuradoDet, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
+  connect(DbgApuradoDet, &QTableWidget::cellChanged, m_fim.Contexto(), [this](int linha, int coluna) {
     if (!m_carregando) linhaEditada(linha, coluna, DbgApuradoDet->item(linha, coluna)->text());
   });
   connect(DbgApurado->horizontalHeader(), &QHeaderView::sectionClicked, this,

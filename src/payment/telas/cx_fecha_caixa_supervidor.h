@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "payment/dados/fechamento_dados.h"
+#include "shared/fim_da_janela.h"
 
 class QComboBox;
 class QFrame;
@@ -143,4 +144,7 @@ private:
   TGavetaFechamento gaveta() const;
   void preencherLista(const std::vector<TRegistro>& linhas, const QStringList& campos, const QStringList& titulos);
   void avisarBanco(const QString& operacao, const ErroBanco& e);
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };

@@ -339,7 +339,7 @@ void TPagamentoVenda::montarTela() {
   DbgPagar->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   DbgPagar->installEventFilter(this);
   fora->addWidget(DbgPagar, 1);
-  connect(DbgPagar, &QTableWidget::itemChanged, this, [this] {
+  connect(DbgPagar, &QTableWidget::itemChanged, m_fim.Contexto(), [this] {
     if (!m_inclusao && Status[0]) Status[0]->setText(QStringLiteral("Alteração"));
   });
   connect(DbgPagar, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {

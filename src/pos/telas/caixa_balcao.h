@@ -20,6 +20,7 @@
 
 #include "pos/regras/caixa_balcao_regras.h"
 #include "pos/regras/configuracao_caixa.h"
+#include "shared/fim_da_janela.h"
 
 class QComboBox;
 class QGroupBox;
@@ -432,6 +433,9 @@ private:
   // A captured line appended to the local items.
   void inserirItemCapturado(const QList<QPair<const char*, QVariant>>& valores);
   bool m_descontoPercentualTecleado = false, m_acrescimoPercentualTecleado = false;
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };
 
 extern TCaixaBalcao* CaixaBalcao;

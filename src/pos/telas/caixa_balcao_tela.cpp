@@ -313,7 +313,7 @@ void TCaixaBalcao::montarPaineis() {
                      static_cast<QWidget*>(ImagemPaf), static_cast<QWidget*>(PnVenda)})
     w->installEventFilter(this);
   PnVenda->setMouseTracking(true);
-  connect(DbgVenda, &QTableWidget::itemChanged, this,
+  connect(DbgVenda, &QTableWidget::itemChanged, m_fim.Contexto(),
           [this](QTableWidgetItem* item) { alteracaoNaGrade(item->row(), item->column()); });
   connect(CbTipoPreco, qOverload<int>(&QComboBox::activated), this, [this](int) { CbTipoPrecoChange(); });
 }

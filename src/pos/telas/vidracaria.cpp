@@ -95,7 +95,7 @@ TVidracaria::TVidracaria(QWidget* parent)
   connect(VidroTransferir, &QPushButton::clicked, this, [this] { VidroTransferirClick(); });
   connect(BtOrcar, &QPushButton::clicked, this, [this] { BtOrcarClick(); });
   connect(VidroSaida, &QPushButton::clicked, this, &QDialog::reject);
-  connect(DbgVidro, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+  connect(DbgVidro, &QTableWidget::itemChanged, m_fim.Contexto(), [this](QTableWidgetItem* item) {
     if (m_mostrando || item->row() != atual()) return;
     const int c = item->column();
     if (c == cvCodigo || c == cvQtde || c == cvAltura || c == cvLargura)

@@ -12,6 +12,7 @@
 
 #include "pos/regras/manutencao_caixa.h"
 #include "pos/telas/janela_manutencao.h"
+#include "shared/fim_da_janela.h"
 
 class QTableWidget;
 
@@ -67,4 +68,7 @@ private:
   QString m_vendedor, m_modo, m_tipo, m_maquina, m_numero, m_empresa, m_ultimoCodigo, m_ultimaDescricao;
   std::vector<Linha> m_linhas;
   bool m_mostrando = false;
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };

@@ -85,7 +85,7 @@ void TCodigoBarra::montarTela() {
   paleta.setColor(QPalette::HighlightedText, Qt::black);
   DbgCpEtiqueta->setPalette(paleta);
   DbgCpEtiqueta->setMinimumSize(900, 260);
-  connect(DbgCpEtiqueta, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) { celulaAlterada(i); });
+  connect(DbgCpEtiqueta, &QTableWidget::itemChanged, m_fim.Contexto(), [this](QTableWidgetItem* i) { celulaAlterada(i); });
   connect(DbgCpEtiqueta->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { TituloClick(c); });
   DbgCpEtiqueta->installEventFilter(this);
   raiz->addWidget(DbgCpEtiqueta, 1);

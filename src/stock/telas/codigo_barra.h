@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "shared/fim_da_janela.h"
 #include "stock/dados/etiquetas_dados.h"
 #include "stock/regras/etiquetas_layout.h"
 
@@ -105,6 +106,9 @@ private:
   // Shows the slot rows on the type's layout; false for a type no layout knows.
   bool visualizar(const QString& tipo, const RegrasEtiquetas::TOpcoesEtiqueta& opcoes);
   bool falhou(const ErroBanco& erro);
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };
 
 extern TCodigoBarra* CodigoBarra;

@@ -328,11 +328,11 @@ TEstoqueAjuste::TEstoqueAjuste(QWidget* parent)
   });
   // What a cell's editor commits is applied once the editor closed; Enter
   // that ended the typing then walks on, as on the grid.
-  connect(DbgAjuste, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+  connect(DbgAjuste, &QTableWidget::itemChanged, m_fim.Contexto(), [this](QTableWidgetItem* item) {
     if (m_preenchendo) return;
     m_digitado = {QString::fromLatin1(kColunasAjuste[item->column()][0]), item->text()};
   });
-  connect(DbgAjuste->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+  connect(DbgAjuste->itemDelegate(), &QAbstractItemDelegate::closeEditor, m_fim.Contexto(),
           [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
             if (!m_digitado) return;
             const auto [campo, texto] = *std::exchange(m_digitado, std::nullopt);

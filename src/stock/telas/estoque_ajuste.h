@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "shared/fim_da_janela.h"
 #include "shared/registro_editavel.h"
 
 class QComboBox;
@@ -140,6 +141,9 @@ private:
   void focarGrade();
   // A rule refused what was typed: the grid keeps the focus and the cursor.
   void recusar();
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };
 
 extern TEstoqueAjuste* EstoqueAjuste;

@@ -421,7 +421,7 @@ void TEstoqueCadastro::montarTela() {
   DbgEstoque->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(DbgEstoque->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DbgEstoqueTitleClick(c); });
   connect(DbgEstoque, &QTableWidget::currentCellChanged, this, [this](int linha) { IrParaLinha(linha); });
-  connect(DbgEstoque, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+  connect(DbgEstoque, &QTableWidget::itemChanged, m_fim.Contexto(), [this](QTableWidgetItem* item) {
     if (m_preenchendo) return;
     IrParaLinha(item->row());
     DigitarCampo(QString::fromLatin1(kColunasGrade[item->column()][0]), item->text());
@@ -444,7 +444,7 @@ void TEstoqueCadastro::montarTela() {
     b->setObjectName(QLatin1String(incluirNome));
     connect(b, &QPushButton::clicked, this, incluir);
     l->addWidget(b, 0, Qt::AlignLeft);
-    connect(grade, &QTableWidget::itemChanged, this, [this, digitar](QTableWidgetItem* item) {
+    connect(grade, &QTableWidget::itemChanged, m_fim.Contexto(), [this, digitar](QTableWidgetItem* item) {
       if (!m_preenchendo) digitar(item);
     });
     Pagina->addTab(pagina, QString::fromUtf8(titulo));
@@ -495,7 +495,7 @@ void TEstoqueCadastro::montarTela() {
     auto* l = new QVBoxLayout(pagina);
     DbgGradeNovo = gradeRegistro(QStringLiteral("DbgGradeNovo"), QStringList(kColunasGradeNovo.size(), QString()));
     l->addWidget(DbgGradeNovo);
-    connect(DbgGradeNovo, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    connect(DbgGradeNovo, &QTableWidget::itemChanged, m_fim.Contexto(), [this](QTableWidgetItem* item) {
       if (!m_preenchendo) DigitarGradeNovo(kColunasGradeNovo.at(item->column()), item->text());
     });
     connect(DbgGradeNovo, &QTableWidget::cellDoubleClicked, this, [this] { GradeNovoF3(); });
@@ -549,7 +549,7 @@ void TEstoqueCadastro::montarTela() {
   // The cell selected and focused is yellow.
   for (QTableWidget* g : {DbgEstoque, DbgGradeNovo}) g->setItemDelegate(new TDelegadoCelulaFocada(g));
   // Enter that ends the typing of a product cell walks on, as on the grid.
-  connect(DbgEstoque->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+  connect(DbgEstoque->itemDelegate(), &QAbstractItemDelegate::closeEditor, m_fim.Contexto(),
           [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
             if (dica == QAbstractItemDelegate::SubmitModelCache)
               QTimer::singleShot(0, this, [this] { AvancarGrade(); });

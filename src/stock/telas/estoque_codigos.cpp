@@ -106,7 +106,7 @@ TEstoqueReferencia::TEstoqueReferencia(QWidget* parent) : QDialog(parent) {
   connect(BtExcluir, &QPushButton::clicked, this, [this] { ExcluirClick(); });
   connect(BtSalvar, &QPushButton::clicked, this, [this] { SalvarClick(); });
   connect(BtSaida, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Dbg, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+  connect(Dbg, &QTableWidget::itemChanged, m_fim.Contexto(), [this](QTableWidgetItem* item) {
     if (m_preenchendo || item->row() >= int(m_linhas.size())) return;
     m_linhas[size_t(item->row())].CodigoBarra = item->text().trimmed();
   });

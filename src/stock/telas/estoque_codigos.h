@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "shared/fim_da_janela.h"
 #include "stock/dados/codigos_produto_dados.h"
 
 class QLabel;
@@ -51,6 +52,9 @@ private:
   std::vector<TReferenciaProduto> m_linhas;
   bool m_preenchendo = false;
   void mostrar();
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };
 
 // The module entries "TEstoqueSerial.Executar" (company, code) and

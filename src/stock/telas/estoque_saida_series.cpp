@@ -291,7 +291,7 @@ void TEstoqueSaida::montarSeries() {
   connect(ValidadeSair, &QPushButton::clicked, this, [this] { ValidadeSairClick(); });
   connect(ValidadeBusca, &QPushButton::clicked, this, [this] { ValidadeBuscaClick(); });
   connect(DbgValidade->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DbgValidadeTitleClick(c); });
-  connect(DbgValidade, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) {
+  connect(DbgValidade, &QTableWidget::itemChanged, m_fim.Contexto(), [this](QTableWidgetItem*) {
     if (!m_loteNovo) m_loteEditando = true;
   });
   // The lot grid's colours: silver where the user does not type, the

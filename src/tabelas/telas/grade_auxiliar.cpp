@@ -84,7 +84,7 @@ TGradeAuxiliar::TGradeAuxiliar(QWidget* pai) : QWidget(pai) {
   });
   MemoAux1->installEventFilter(this);
   RichAux2->installEventFilter(this);
-  connect(DbgQuery->Modelo, &QAbstractItemModel::dataChanged, this, [this] { mostrarTextos(); });
+  connect(DbgQuery->Modelo, &QAbstractItemModel::dataChanged, m_fim.Contexto(), [this] { mostrarTextos(); });
   connect(DbgQuery->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { mostrarTextos(); });
   connect(BtIncluirAux, &QToolButton::clicked, this, [this] { BtIncluirAuxClick(); });
   connect(BtAlterarAux, &QToolButton::clicked, this, [this] { BtAlterarAuxClick(); });
@@ -108,7 +108,7 @@ TGradeAuxiliar::TGradeAuxiliar(QWidget* pai) : QWidget(pai) {
     DbgQuery->setCurrentCell(linha, std::max(DbgQuery->PrimeiraColuna(), DbgQuery->currentColumn()));
     m_sincronizando = false;
   };
-  connect(DbgQuery->Modelo, &QAbstractItemModel::modelReset, this, [this] {
+  connect(DbgQuery->Modelo, &QAbstractItemModel::modelReset, m_fim.Contexto(), [this] {
     ocultarLigacao();
     mostrarTextos();
   });

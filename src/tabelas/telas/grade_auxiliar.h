@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "shared/fim_da_janela.h"
 #include "tabelas/telas/grade_tabela.h"
 
 class QPlainTextEdit;
@@ -86,4 +87,7 @@ private:
   TConsultaTabela* m_consultaTextos = nullptr;
   int m_observador = 0;
   QString m_colunaMemo, m_colunaRico;
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };

@@ -410,18 +410,18 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
     sincronizarLinha(linha);
     mostrarLinhaNaPagina();
   };
-  connect(Grid1->Modelo, &QAbstractItemModel::modelReset, this, [this] {
+  connect(Grid1->Modelo, &QAbstractItemModel::modelReset, m_fim.Contexto(), [this] {
     ajustarColunas();
     if (Consulta() && Consulta()->Linha() >= 0) sincronizarLinha(Consulta()->Linha());
     mostrarLinhaNaPagina();
   });
-  connect(Grid1->Modelo, &QAbstractItemModel::dataChanged, this, [this] {
+  connect(Grid1->Modelo, &QAbstractItemModel::dataChanged, m_fim.Contexto(), [this] {
     if (!m_preenchendo) mostrarLinhaNaPagina();
     recontarTitulo();
   });
   // The count in the caption follows the rows saved and removed.
-  connect(Grid1->Modelo, &QAbstractItemModel::rowsInserted, this, [this] { recontarTitulo(); });
-  connect(Grid1->Modelo, &QAbstractItemModel::rowsRemoved, this, [this] { recontarTitulo(); });
+  connect(Grid1->Modelo, &QAbstractItemModel::rowsInserted, m_fim.Contexto(), [this] { recontarTitulo(); });
+  connect(Grid1->Modelo, &QAbstractItemModel::rowsRemoved, m_fim.Contexto(), [this] { recontarTitulo(); });
   connect(Grid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { Grid1TitleClick(c); });
   connect(Grid1, &TGradeTabela::cellDoubleClicked, this, [this](int, int) { Grid1DblClick(); });
   ligarPintura();
@@ -458,6 +458,7 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
 }
 
 TTabelasAdmin::~TTabelasAdmin() {
+  m_fim.Encerrar();
   Grid1->Modelo->Definir(nullptr);
   PgQuery->Definir(nullptr, false, false, false);
   if (Tabela) Tabela->EsquecerJanela(this);

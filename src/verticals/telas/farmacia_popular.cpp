@@ -92,7 +92,7 @@ TformFarmacia::TformFarmacia(QWidget* parent) : QDialog(parent), m_dados(hub().V
   // their own cells, and a button's key typed right after the last one finds
   // the row saved and the list on its next cell.
   Grade->setItemDelegate(new TDelegadoEnterImediato(Grade));
-  connect(Grade->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+  connect(Grade->itemDelegate(), &QAbstractItemDelegate::closeEditor, m_fim.Contexto(),
           [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
             if (dica == QAbstractItemDelegate::SubmitModelCache) avancarColuna();
           });

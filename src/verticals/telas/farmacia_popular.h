@@ -10,6 +10,7 @@
 #include <QList>
 #include <memory>
 
+#include "shared/fim_da_janela.h"
 #include "verticals/dados/farmacia_dados.h"
 
 class QLabel;
@@ -93,4 +94,7 @@ private:
   Modo m_modo = Modo::Solicitacao;
   bool m_editaDevolvida = false;
   bool m_fechando = false;
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };

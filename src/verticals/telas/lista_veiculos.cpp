@@ -280,7 +280,7 @@ void TListaVeiculos::criarTela() {
   connect(BtMenuPaf, &QToolButton::clicked, this, [] {
     if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")});
   });
-  connect(DbgVeiculo, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+  connect(DbgVeiculo, &QTableWidget::itemChanged, m_fim.Contexto(), [this](QTableWidgetItem* item) {
     if (m_preenchendo) return;
     m_campoDigitado = CamposGrade().value(item->column());
     m_textoDigitado = item->text();
@@ -288,7 +288,7 @@ void TListaVeiculos::criarTela() {
   });
   // Connected after the view's own: the view has let its editor go when the
   // cell is applied (the rows are shown again).
-  connect(DbgVeiculo->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+  connect(DbgVeiculo->itemDelegate(), &QAbstractItemDelegate::closeEditor, m_fim.Contexto(),
           [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
             const bool digitou = std::exchange(m_digitou, false);
             const auto aplicar = [this, digitou, dica, campo = m_campoDigitado, texto = m_textoDigitado] {

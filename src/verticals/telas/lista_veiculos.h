@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "shared/fim_da_janela.h"
 #include "shared/registro_editavel.h"
 
 class QFrame;
@@ -101,4 +102,7 @@ private:
   void selecionar(const QString& campo);
   void enterNaGrade();
   void atualizarLegenda();
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };

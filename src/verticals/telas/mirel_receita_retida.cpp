@@ -166,7 +166,7 @@ void TMirelReceitaRetida::montar() {
   connect(Filtrar, &QToolButton::clicked, this, [this] { FiltrarClick(); });
   connect(Anula, &QToolButton::clicked, this, [this] { AnulaClick(); });
   connect(SaidaFiltro, &QToolButton::clicked, this, [this] { SaidaFiltroClick(); });
-  connect(DbgitemReceita, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+  connect(DbgitemReceita, &QTableWidget::itemChanged, m_fim.Contexto(), [this](QTableWidgetItem* item) {
     if (m_preenchendo) return;
     if (m_estado == Estado::Navegacao) {
       m_estado = Estado::Edicao;

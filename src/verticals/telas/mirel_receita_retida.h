@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include "shared/fim_da_janela.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -69,4 +71,7 @@ private:
   void focarColuna(int coluna);
   void editar();
   void proximaColuna();
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };

@@ -26,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+#include "shared/fim_da_janela.h"
 #include "verticals/oficina_db.h"
 #include "verticals/regras/impressao_os.h"
 
@@ -355,6 +356,9 @@ private:
   void OcultarCodigoFabrica(TFormaOficina& f);
   void ColocaDadosDupla(TNotaA5Dupla& f);
   void ImprimirForma(std::unique_ptr<TFormaOficina> forma, const QString& modo);
+  // The window's end: the connections to its grids' cells and models end
+  // with it, before its base's end closes an open cell's editor.
+  TFimDaJanela m_fim;
 };
 
 extern QPointer<TOficinaServico> OficinaServico;

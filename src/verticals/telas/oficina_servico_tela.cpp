@@ -538,13 +538,13 @@ void TOficinaServico::ligarCampos() {
   ligar(Preview, [this] { PreviewClick(Preview); });
   ligar(BtImprimir, [this] { PreviewClick(BtImprimir); });
   // The grid: a cell typed is applied once its editor closed.
-  connect(DbgVenda, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+  connect(DbgVenda, &QTableWidget::itemChanged, m_fim.Contexto(), [this](QTableWidgetItem* item) {
     if (m_preenchendo) return;
     m_campoDigitado = CampoDaColuna(item->column());
     m_textoDigitado = item->text();
     m_digitou = true;
   });
-  connect(DbgVenda->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+  connect(DbgVenda->itemDelegate(), &QAbstractItemDelegate::closeEditor, m_fim.Contexto(),
           [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
             // Applied once the view let its editor go (the rows are shown
             // again): at once after an Enter, else from the event loop.

@@ -178,7 +178,7 @@ TTabelaDentista::TTabelaDentista(QWidget* parent) : QWidget(parent, Qt::Window),
   connect(DbgDentista, &QTableWidget::currentCellChanged, this, [this](int l, int, int anterior, int) {
     if (l != anterior && !m_carregando) linhaMudou(l);
   });
-  connect(DbgDentista, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaMudou(l, c); });
+  connect(DbgDentista, &QTableWidget::cellChanged, m_fim.Contexto(), [this](int l, int c) { celulaMudou(l, c); });
   connect(Paginas, &QTabWidget::currentChanged, this, [this](int) { SemanaChange(); });
   connect(Semana, &QTabWidget::currentChanged, this, [this](int) { SemanaChange(); });
   DbgDentista->installEventFilter(this);

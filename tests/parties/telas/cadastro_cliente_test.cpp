@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -357,6 +358,36 @@ TEST_F(CadastroClienteTela, F3NoDentistaAbreOsDentistas) {
   QApplication::sendEvent(Tela->Campo("carteiraplano"), &tecla);
   EXPECT_EQ(chamadas.size(), 1);
   Vizinhos().ChamarModulo = nullptr;
+}
+
+// The register ended while the dentists' window it opened is still its own:
+// its base's end deletes that window, and the list's refill on the dentists'
+// window's end reaches nothing of the half-ended register.
+TEST_F(CadastroClienteTela, FechadoComOsDentistasAbertos) {
+  QPointer<QWidget> dentistas;
+  Vizinhos().ChamarModulo = [&](const QString&, const QStringList&) {
+    dentistas = new QWidget(Tela->window(), Qt::Window);
+    dentistas->setObjectName(QStringLiteral("TTabelaDentista"));
+    return true;
+  };
+  QStringList direitos = Proceda->ListaDireitos;
+  direitos << "dentistaver";
+  direitos.sort();
+  Proceda->ListaDireitos = direitos;
+  Tela->EditarCliente();
+  QWidget* dentista = Tela->Controle("dentista");
+  ASSERT_TRUE(dentista);
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+  QApplication::sendEvent(dentista->focusProxy() ? dentista->focusProxy() : dentista, &tecla);
+  Vizinhos().ChamarModulo = nullptr;
+  ASSERT_TRUE(dentistas);
+  ASSERT_EQ(Tela->window(), Tela);
+  Roteiro.Limpar();
+  delete Tela;
+  Tela = nullptr;
+  EXPECT_TRUE(dentistas.isNull());
+  EXPECT_EQ(CadastroCliente, nullptr);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
 TEST_F(CadastroClienteTela, EnterEntreCamposCamposProtegidosERegistroDasAlteracoes) {

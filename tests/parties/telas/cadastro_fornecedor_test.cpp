@@ -21,6 +21,7 @@
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
+#include "support/celula_em_edicao.h"
 
 namespace {
 
@@ -241,6 +242,27 @@ TEST_F(CadastroFornecedorTela, FechadoComUmCampoAlteradoNasTeclas) {
     EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
   }
   EXPECT_EQ(V("select count(*) from fornec"), "0");
+}
+
+// The register ended while a new contact's cell is being typed: the grid
+// commits the text as its base's end takes the keys away, and the change
+// reaches nothing of the half-ended register (nothing kept, nothing asked).
+TEST_F(CadastroFornecedorTela, FechadoComUmaCelulaDeContatoEmEdicao) {
+  Tela->EditarFornecedor();
+  Tela->IncluirClick();
+  Digitar("fantasia", "ACME");
+  ASSERT_TRUE(Tela->GravarClick());
+  Tela->Pagina->setCurrentWidget(Tela->DbgContato);
+  Tela->IncluirClick();
+  QTableWidget* contatos = Tela->DbgContato;
+  const int linha = contatos->currentRow();
+  ASSERT_GE(linha, 0);
+  Roteiro.Limpar();
+  EXPECT_TRUE(EncerrarComCelulaEmEdicao(Tela.data(), contatos, contatos->model()->index(linha, 0), "ZECA"));
+  EXPECT_TRUE(Tela.isNull());
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from forneccontato"), "0");
 }
 
 TEST_F(CadastroFornecedorTela, ListasEditoresF3EstadoERegistroDasAlteracoes) {
