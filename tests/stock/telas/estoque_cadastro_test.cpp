@@ -242,6 +242,56 @@ TEST_F(CadastroEstoqueTela, IncluiAlteraFiltraEExclui) {
   EXPECT_EQ(Tela->DbgEstoque->rowCount(), 3);
 }
 
+// A new product whose code is shorter than the one suggested (five digits
+// here): the question asks whether to keep it; "Não" saves nothing and goes
+// back to the code cell with everything typed still there, so the code is
+// made whole and saved; "Sim" saves the code as typed.
+TEST_F(CadastroEstoqueTela, CodigoForaDoTamanhoPergunta) {
+  Produto("00001");
+  Produto("00002");
+  Proceda->ListaConfigRede << "estoquesugerircodigo";
+  Abrir();
+  const QString pergunta =
+      "ANA, você está usando um tamanho de código diferente do padrão utilizado no seu cadastro que é de [ 5 ] isso "
+      "poderá lhe causar transtornos no futuro, o ideal é que os códigos tenham o mesmo tamanho, porém gostaria de "
+      "usar o tamanho fora do seu padrão ?";
+  const struct {
+    QString resposta, codigo, gravado;
+  } casos[] = {{"NAO", "10", "00010"}, {"SIM", "20", "20"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.resposta.toStdString());
+    Tela->IncluirClick();
+    Tela->DigitarCampo("codigo", c.codigo);
+    Tela->DigitarCampo("descricao", "CAFE " + c.codigo);
+    Tela->DigitarCampo("unidade", "kg");
+    Tela->DigitarCampo("precovenda", "15,9");
+    Roteiro.Limpar();
+    Roteiro.ResponderA("tamanho de código diferente", c.resposta);
+    const bool gravou = Tela->GravarClick();
+    const auto& m = Roteiro.Mensagens();
+    const auto feita = std::find_if(m.begin(), m.end(), [&](const MensagemMostrada& x) { return x.Texto == pergunta; });
+    ASSERT_NE(feita, m.end()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(feita->Titulo, "Responda-me");
+    EXPECT_EQ(feita->Tipo, "?");  // opens on "Não"
+    if (c.resposta == "NAO") {
+      EXPECT_FALSE(gravou);
+      EXPECT_EQ(V("select count(*) from estoque where descricao like 'CAFE%'"), "0");
+      EXPECT_TRUE(Tela->Modulo->Estoque.Editando());
+      EXPECT_EQ(Tela->Modulo->Estoque.Texto("Descricao"), "CAFE " + c.codigo);
+      EXPECT_EQ(Tela->Modulo->Estoque.Numero("PrecoVenda"), 15.9);
+      EXPECT_EQ(Tela->DbgEstoque->horizontalHeaderItem(Tela->DbgEstoque->currentColumn())->text(), "Código");
+      Tela->DigitarCampo("codigo", c.gravado);
+      Roteiro.Limpar();
+      ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+      EXPECT_FALSE(Roteiro.Mostrou("tamanho de código diferente")) << Roteiro.Textos().toStdString();
+    } else {
+      EXPECT_TRUE(gravou) << Roteiro.Textos().toStdString();
+    }
+    EXPECT_EQ(V("select concat(descricao,'|',unidade) from estoque where codigo='" + c.gravado + "'"),
+              "CAFE " + c.codigo + "|KG");
+  }
+}
+
 TEST_F(CadastroEstoqueTela, CodigoEDescricaoLevadosAsCopias) {
   Produto("00001");
   Produto("00001", "FILIAL");
