@@ -1,5 +1,7 @@
 #include "restaurant/melv_arq.h"
 
+#include <algorithm>
+
 #include "fiscal_printer/identidade_ecf.h"
 
 #include "fiscal_printer/torre.h"
@@ -73,6 +75,9 @@ TMelvoraDb::TMelvoraDb(TFormProceda& p)
   VendaDet.ContagemDepoisDeGravar = true;
   Numerar = [this](const QString& empresa, const QString& tipo) {
     return m_p.ProximoNumero(empresa, tipo, QString());
+  };
+  NumerarAdiante = [this](const QString& empresa, const QString& tipo) {
+    return m_p.ProximoNumeroSemAviso(empresa, tipo, QString());
   };
   instalarRegras();
   CaixaDbCreate();
@@ -164,8 +169,27 @@ void TMelvoraDb::aposGravar(std::function<void()> passo) {
 }
 
 bool TMelvoraDb::escrever(const std::function<void(TVendaMesaDados&)>& passo, const std::function<bool()>& guardada) {
-  const auto numerar = [this](const QString& empresa, const QString& tipo) {
+  const bool juntada = EscritaRede::Atual() != nullptr;
+  // The numbers drawn ahead that this attempt took: used up once it commits.
+  std::vector<std::pair<QString, QString>> tomados;
+  const auto numerar = [&](const QString& empresa, const QString& tipo) {
+    const std::pair<QString, QString> chave{empresa, tipo};
+    const bool tomado = std::find(tomados.cbegin(), tomados.cend(), chave) != tomados.cend();
+    // Inside another write the number's fate is that write's: none is
+    // handed out there.
+    if (const auto it = m_adiante.find(chave); !juntada && !tomado && it != m_adiante.end()) {
+      if (it->second.Dia == contexto().Agora.date()) {
+        tomados.push_back(chave);
+        return it->second.Numero;
+      }
+      // Drawn on another day, it may carry another year.
+      m_adiante.erase(it);
+    }
+    if (m_pararSemNumero && !juntada) throw TFaltaNumero{empresa, tipo, tomado};
     return Numerar ? Numerar(empresa, tipo) : QString();
+  };
+  const auto gastar = [&] {
+    for (const auto& chave : tomados) m_adiante.erase(chave);
   };
   if (EscritaRede* aberta = EscritaRede::Atual()) {
     // Inside another write: its failure fails that one.
@@ -185,6 +209,7 @@ bool TMelvoraDb::escrever(const std::function<void(TVendaMesaDados&)>& passo, co
     m_p.RegistraLog(QStringLiteral("Melvora"), QString());
     RepetirEscrita([&](EscritaRede& escrita) {
       m_aposGravar.clear();
+      tomados.clear();
       ++m_escrevendo;
       struct Saida {
         int& n;
@@ -194,12 +219,16 @@ bool TMelvoraDb::escrever(const std::function<void(TVendaMesaDados&)>& passo, co
       passo(dados);
     });
     depois.swap(m_aposGravar);
+    gastar();
   } catch (const ErroConfirmacaoIncerta& e) {
     std::optional<bool> ficou;
     try {
       if (guardada) ficou = guardada();
     } catch (const ErroBanco&) {
     }
+    // A number the write took is never handed out again unless the write
+    // is known not kept.
+    if (ficou != false) gastar();
     if (ficou == true) {
       depois.swap(m_aposGravar);
     } else {
@@ -223,6 +252,33 @@ bool TMelvoraDb::escrever(const std::function<void(TVendaMesaDados&)>& passo, co
   }
   for (const auto& f : depois) f();
   return true;
+}
+
+bool TMelvoraDb::escreverNumerandoAntes(const std::function<void(TVendaMesaDados&)>& passo,
+                                        const std::function<bool()>& guardada) {
+  if (EscritaRede::Atual()) return escrever(passo, guardada);
+  struct Parada {
+    bool& p;
+    ~Parada() { p = false; }
+  } parada{m_pararSemNumero};
+  // A few numbers drawn ahead at most; then, or once a draw ahead failed,
+  // the write draws what it needs itself.
+  for (int adiantados = 0;;) {
+    m_pararSemNumero = adiantados < 3;
+    try {
+      return escrever(passo, guardada);
+    } catch (const TFaltaNumero& falta) {
+      // A write needing more numbers of a kind than the one drawn ahead
+      // (that one refused as taken by a document) draws the rest itself.
+      const QString numero = falta.JaTomado || !NumerarAdiante ? QString() : NumerarAdiante(falta.Empresa, falta.Tipo);
+      if (numero.trimmed().isEmpty()) {
+        adiantados = 3;
+        continue;
+      }
+      m_adiante[{falta.Empresa, falta.Tipo}] = TNumeroAdiante{numero, contexto().Agora.date()};
+      ++adiantados;
+    }
+  }
 }
 
 bool TMelvoraDb::temKitPrima() {

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -87,6 +88,9 @@ public:
   // company (the hub's counters by default; empty when none was drawn),
   // not looked for among the documents: the header's insert checks it.
   std::function<QString(const QString& empresa, const QString& tipo)> Numerar;
+  // A number drawn ahead of a write, as a write of its own (the hub's
+  // counters, a failure only logged, by default; empty when none was drawn).
+  std::function<QString(const QString& empresa, const QString& tipo)> NumerarAdiante;
 
   TImpressoesMelvora Impressoes;
   // Prints asked while their slot is unset: "PreContaGenerica|005|2|P|...".
@@ -316,6 +320,23 @@ private:
   QString m_motivoExclusao;
   // The company a write is for when not the hub's (a terminal's transfer).
   std::optional<QString> m_empresaDaEscrita;
+  // Sale numbers drawn ahead of the writes that open a sale (a terminal's
+  // order on a free table), by company and kind, with their day. A write
+  // that takes one and commits uses it up; one whose sale another terminal
+  // opened first keeps it for the next sale this station opens.
+  struct TNumeroAdiante {
+    QString Numero;
+    QDate Dia;
+  };
+  std::map<std::pair<QString, QString>, TNumeroAdiante> m_adiante;
+  // Set while a write is run by `escreverNumerandoAntes`: a number it needs
+  // and was not drawn ahead stops it (`TFaltaNumero`) instead of being
+  // drawn inside it.
+  bool m_pararSemNumero = false;
+  struct TFaltaNumero {
+    QString Empresa, Tipo;
+    bool JaTomado;  // the one drawn ahead already taken by this attempt
+  };
 
   TContextoMelvora contexto() const;
   // How this terminal rounds an item's total (`contexto().ModoTotal`, with
@@ -330,6 +351,17 @@ private:
   // cannot be read, the user is told to look before writing again.
   bool escrever(const std::function<void(TVendaMesaDados&)>& passo, const std::function<bool()>& guardada = {});
   void aposGravar(std::function<void()> passo);
+  // `escrever` with the sale number it needs drawn before it, as a write of
+  // its own. Every terminal's draw takes the counter's row: drawn inside a
+  // longer write, it held that row to the write's commit, where on a
+  // cluster each register's draw committed meanwhile refused the write
+  // (a certification conflict), again and again while a node rejoined. A
+  // write finding it needs a number it does not hold stops before its
+  // commit, the number is drawn, and the write runs again whole with it;
+  // a number that cannot be drawn ahead is drawn inside the write, as
+  // before.
+  bool escreverNumerandoAntes(const std::function<void(TVendaMesaDados&)>& passo,
+                              const std::function<bool()>& guardada = {});
   // The header held (`VendaX`), when it is sale `numero` of `empresa`,
   // takes the values a write has just stored in it.
   void cabecalhoGravado(const QString& numero, const QString& empresa,

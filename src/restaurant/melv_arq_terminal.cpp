@@ -26,7 +26,8 @@ bool TMelvoraDb::LancarVendaTerminal(const QString& garcom, const QString& mesa,
     q.Open();
     return lancado.Recno > 0 && !q.Eof();
   };
-  if (!escrever([&](TVendaMesaDados& d) { lancado = d.LancarVendaTerminal(pedido); }, guardado) || !lancado.Lancado)
+  if (!escreverNumerandoAntes([&](TVendaMesaDados& d) { lancado = d.LancarVendaTerminal(pedido); }, guardado) ||
+      !lancado.Lancado)
     return false;
   m_p.RecnoMelvora.Text = QString::number(lancado.Recno);
   return true;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QMap>
+#include <utility>
 
 #include "platform/aplicacao.h"
 #include "shared/dados/notificador.h"
@@ -300,9 +301,10 @@ TNumerador numeradorDoNucleo(TNucleoDados& p) {
 }
 
 // The numbers `tirar` draws with the hub's numerator; a counter that cannot
-// be read or advanced is logged and told, and the document waits.
+// be read or advanced is logged and, with `avisar`, told, and the document
+// waits (EAbort); without, empty numbers come back.
 template <class F>
-auto numerarNoNucleo(TNucleoDados& p, const QString& tipo, F&& tirar) {
+auto numerarNoNucleo(TNucleoDados& p, const QString& tipo, F&& tirar, bool avisar = true) {
   try {
     if (&p != NucleoDados || EscritaRede::Atual() || p.VarnelRede.EmTransacao()) {
       TNumerador numerador = numeradorDoNucleo(p);
@@ -328,6 +330,7 @@ auto numerarNoNucleo(TNucleoDados& p, const QString& tipo, F&& tirar) {
     RepassarFalhaDaEscrita(p.VarnelRede, e);
     // Never restart a counter on a failed read: the document waits instead.
     p.RegistraLog(QStringLiteral("Contador"), tipo + QLatin1Char('\n') + e.Mensagem);
+    if (!avisar) return decltype(tirar(std::declval<TNumerador&>())){};
     Notificar(QStringLiteral("Não foi possível obter o número do documento ") + tipo +
                   QStringLiteral(", tente novamente !!!"),
               QStringLiteral("Atenção"), QStringLiteral("ERRO"));
@@ -339,6 +342,10 @@ auto numerarNoNucleo(TNucleoDados& p, const QString& tipo, F&& tirar) {
 
 QString TNucleoDados::ProximoNumero(const QString& empresa, const QString& tipo, const QString& tabela) {
   return numerarNoNucleo(*this, tipo, [&](TNumerador& n) { return n.Proximo(empresa, tipo, tabela); });
+}
+
+QString TNucleoDados::ProximoNumeroSemAviso(const QString& empresa, const QString& tipo, const QString& tabela) {
+  return numerarNoNucleo(*this, tipo, [&](TNumerador& n) { return n.Proximo(empresa, tipo, tabela); }, false);
 }
 
 QStringList TNucleoDados::ProximosNumeros(const QStringList& empresas, const QString& tipo, const QString& tabela) {

@@ -1,7 +1,8 @@
 // Orders from terminals: the table's sale reused or opened, the table
 // occupied, the note, a missing table or product, two devices on one free
-// table, several terminals ordering for one table at once on connections of
-// their own, the pizza composed on a terminal, the terminal pre-bill and its
+// table, a free table's sale number drawn ahead of the order's write,
+// several terminals ordering for one table at once on connections of their
+// own, the pizza composed on a terminal, the terminal pre-bill and its
 // request file (read back by the independent reader).
 #include "melvora_teste.h"
 
@@ -170,6 +171,124 @@ TEST_F(MelvoraTerminal, ConexaoPerdidaNaConfirmacaoDoPedido) {
   ASSERT_TRUE(Pedir("005", "12"));
   EXPECT_EQ(V("select count(*) from vendadet"), QString::number(itens + 1));
   EXPECT_EQ(Saldo("12"), 100 - (itens + 1));
+}
+
+// Every register's draw takes the counter's row. On a cluster an order that
+// drew its table's sale number inside its write held that row to its commit,
+// where each draw another node had committed meanwhile refused it (a
+// certification conflict, 8 in a row while a node rejoined). Here every
+// write that took the counter's row and then writes an item is refused so:
+// the order draws its number ahead, in a write of its own, and is posted,
+// no box, the number used once. A draw ahead whose commit's answer was lost
+// (the server may have kept it) is let go, never handed out, and the write
+// draws its own. A number drawn for a table another terminal opened first
+// waits for the next table this station opens.
+TEST_F(MelvoraTerminal, PedidoNaMesaLivreNaoDisputaOContadorDosCaixas) {
+  Produto("12", "HAMBURGUER", 3.5);
+  Rede("update contador set Venda=41");
+  // The storm: an item written by a transaction that took the counter's
+  // row is refused as a cluster refuses it (the transaction's mark set by
+  // the counter, cleared as each one starts).
+  Rede("create trigger contador_tomado after update on contador for each row set @contador_tomado=1");
+  Rede("create trigger item_certificado before insert on vendadet for each row begin if @tempestade=1 and "
+       "@contador_tomado=1 then signal sqlstate '40001' set message_text='WSREP detected deadlock/conflict and "
+       "aborted the transaction. Try restarting the transaction', mysql_errno=1213; end if; end");
+  const auto tempestade = [this](bool ligada) {
+    Proceda->VarnelRede.Executar(QStringLiteral("set @tempestade=%1").arg(ligada));
+  };
+  // Each commit the order sends, in turn, before it is sent.
+  std::function<void()> aoConfirmar;
+  SondaDoBanco().AoEnviar = [&](const TConexao& conexao, const QByteArray& sql) {
+    if (&conexao != &Proceda->VarnelRede) return;
+    const QByteArray t = sql.trimmed().toLower();
+    if (t.startsWith("start transaction")) mysql_real_query(Proceda->VarnelRede.Handle(), "set @contador_tomado=0", 22);
+    if (t == "commit" && aoConfirmar) std::exchange(aoConfirmar, nullptr)();
+  };
+  int pausas = 0;
+  DefinirPausaEscrita([&](int, int) { ++pausas; });
+  const auto contador = [this] { return V("select Venda from contador").toInt(); };
+  // The number of a counter's value (its year is the station's date, read
+  // again from the server with a new connection).
+  const auto vn = [](int valor) { return QStringLiteral("VN-%1/").arg(valor, 8, 10, QLatin1Char('0')); };
+  enum class Tiragem { Confirmada, PerdidaGuardada, PerdidaNaoGuardada };
+  const struct {
+    const char* caso;
+    bool tempestade;  // the counter's row taken by other registers' draws
+    bool adiante;     // the number drawn ahead of the write
+    Tiragem tiragem;  // the draw ahead's commit
+    bool lancado;
+    int avanco;  // the counter's advance for the order
+  } casos[] = {
+      {"drawn inside the write, as before", true, false, Tiragem::Confirmada, false, 0},
+      {"drawn ahead", true, true, Tiragem::Confirmada, true, 1},
+      {"the draw's commit lost, kept", false, true, Tiragem::PerdidaGuardada, true, 2},
+      {"the draw's commit lost, not kept", false, true, Tiragem::PerdidaNaoGuardada, true, 1},
+  };
+  int mesa = 5;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString m = QStringLiteral("%1").arg(mesa++, 3, 10, QLatin1Char('0'));
+    Roteiro.Limpar();
+    pausas = 0;
+    tempestade(c.tempestade);
+    const auto numerarAdiante = Melvora->NumerarAdiante;
+    if (!c.adiante) Melvora->NumerarAdiante = nullptr;
+    bool derrubou = false;
+    if (c.tiragem != Tiragem::Confirmada)
+      aoConfirmar = [&] {
+        derrubou = true;
+        if (c.tiragem == Tiragem::PerdidaGuardada) mysql_real_query(Proceda->VarnelRede.Handle(), "commit", 6);
+        DerrubarConexao(Proceda->VarnelRede.Handle(), Proceda->VarnelRede);
+      };
+    const int antes = contador();
+    const bool lancou = Pedir(m, "12");
+    aoConfirmar = nullptr;
+    Melvora->NumerarAdiante = numerarAdiante;
+    EXPECT_EQ(derrubou, c.tiragem != Tiragem::Confirmada);
+    ASSERT_EQ(lancou, c.lancado) << Roteiro.Textos().toStdString();
+    if (!c.lancado) {
+      EXPECT_EQ(pausas, kTentativasEscrita - 1);
+      EXPECT_TRUE(Roteiro.Mostrou("nada foi alterado")) << Roteiro.Textos().toStdString();
+      EXPECT_EQ(V("select count(*) from vendadet"), "0");
+      continue;
+    }
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(contador(), antes + c.avanco);
+    const QString numero = V("select numerovenda from mesas where mesa='" + m + "'");
+    EXPECT_EQ(numero.left(12), vn(contador()));
+    EXPECT_EQ(V("select count(*) from venda where numero='" + numero + "'"), "1");
+    EXPECT_EQ(V("select count(*) from vendadet where numero='" + numero + "'"), "1");
+  }
+
+  // Another terminal opens the table between the draw ahead and the
+  // order's write: the item goes to its sale, and the number drawn to the
+  // next free table this station orders for, without another draw.
+  tempestade(true);
+  pausas = 0;
+  Roteiro.Limpar();
+  TConexao outro;
+  Proceda->CopiarConexaoRede(outro);
+  aoConfirmar = [&] {
+    outro.Executar("insert into venda (numero,tipo,empresa,placa,data) values ('VN-00000900/25','1','','Mesa 020',"
+                   "'2025-03-14')");
+    outro.Executar("update mesas set situacao='F',numerovenda='VN-00000900/25' where mesa='020'");
+  };
+  const int tirado = contador() + 1;
+  ASSERT_TRUE(Pedir("020", "12"));
+  EXPECT_FALSE(aoConfirmar);
+  EXPECT_EQ(V("select count(*) from vendadet where numero='VN-00000900/25'"), "1");
+  EXPECT_EQ(contador(), tirado);
+  ASSERT_TRUE(Pedir("021", "12"));
+  EXPECT_EQ(contador(), tirado);
+  EXPECT_EQ(V("select numerovenda from mesas where mesa='021'").left(12), vn(tirado));
+  // Used up: the table after takes a number of its own.
+  ASSERT_TRUE(Pedir("022", "12"));
+  EXPECT_EQ(V("select numerovenda from mesas where mesa='022'").left(12), vn(tirado + 1));
+  EXPECT_EQ(pausas, 0);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  SondaDoBanco().AoEnviar = nullptr;
+  tempestade(false);
+  DefinirPausaEscrita(nullptr);
 }
 
 // Two, three and four terminals order for one table at the same moment,

@@ -240,6 +240,9 @@ public:
   // A counter that cannot be read or advanced stops the numbering: the
   // message is shown and the calling operation ends with EAbort.
   QString ProximoNumero(const QString& empresa, const QString& tipo, const QString& tabela);
+  // The same number, for a caller that has another way on when the counter
+  // fails it: that failure is only logged, and the number comes back empty.
+  QString ProximoNumeroSemAviso(const QString& empresa, const QString& tipo, const QString& tabela);
   // One number for each entry of `empresas` (its company), in order, each
   // counter drawn on in one statement where the kind allows
   // (TNumerador::Proximos); stops the same way.
