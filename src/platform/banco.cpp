@@ -789,10 +789,10 @@ void TConexao::conectarInterno() {
         }
       }
     }
-    const QString erro = erroDe(m);
-    const unsigned cod = mysql_errno(m);
+    ErroBanco erro(erroDe(m), mysql_errno(m));
+    erro.Servidor = EnderecoDestino();
     mysql_close(m);
-    throw ErroBanco(erro, cod);
+    throw erro;
   }
   m_mysql = m;
   m_conectadaComo = dadosDeConexao(*this);
@@ -826,8 +826,9 @@ void TConexao::notarTransacao(const QByteArray& sql) {
 
 void TConexao::falhar() {
   const unsigned codigo = mysql_errno(m_mysql);
-  const ErroBanco erro(erroDe(m_mysql), codigo);
+  ErroBanco erro(erroDe(m_mysql), codigo);
   if (ErroDeConexao(codigo)) {
+    erro.Servidor = EnderecoDestino();
     // Dead: the next use opens it again (inside a transaction, only once
     // the transaction has ended).
     esquecerForaDeCluster(m_mysql);
@@ -989,8 +990,9 @@ namespace {
 [[noreturn]] void falharLeitura(TConexao& conexao) {
   st_mysql* m = conexao.Handle();
   const unsigned codigo = mysql_errno(m);
-  const ErroBanco erro(erroDe(m), codigo);
+  ErroBanco erro(erroDe(m), codigo);
   if (ErroDeConexao(codigo)) {
+    erro.Servidor = conexao.EnderecoDestino();
     esquecerForaDeCluster(m);
     conexao.Disconnect();
     if (conexao.AoPerderConexao) conexao.AoPerderConexao(erro);

@@ -25,12 +25,15 @@ struct st_mysql;
 class TTransacao;
 
 // A database failure. `Codigo` is the server's error number (0 when unknown).
+// `Servidor`: the server a connection failed to reach or lost ("host:port",
+// see TConexao::EnderecoDestino); empty for any other failure.
 class ErroBanco : public std::runtime_error {
 public:
   ErroBanco(const QString& mensagem, unsigned codigo = 0)
       : std::runtime_error(mensagem.toStdString()), Mensagem(mensagem), Codigo(codigo) {}
   QString Mensagem;
   unsigned Codigo;
+  QString Servidor;
 };
 
 // Server error numbers the program reacts to.

@@ -38,7 +38,8 @@ QString TratarExcecaoAtual(const QString& onde) {
   } catch (const ErroBanco& e) {
     // The lost server was named once for its outage (AvisarServidorForaDoAr);
     // an action that meets it again until it is back leaves only the log.
-    if (ErroDeConexao(e.Codigo) && FormProceda && FormProceda->ServidorForaDoArAvisado()) {
+    // Another server lost meanwhile (this machine's own) is told.
+    if (ErroDeConexao(e.Codigo) && FormProceda && FormProceda->ServidorForaDoArAvisado(e.Servidor)) {
       registrarNoLog(onde, e.Mensagem);
       return QString();
     }

@@ -115,8 +115,8 @@ TEST_F(TesteAplicacao, BotaoDoAtalhoClicaNaHora) {
 // The network server away: the action that meets it names it once for the
 // outage (the warning of the lost server, not a second box of what escaped
 // the key), and so does every action after it until the server is back; a
-// new outage is told again. An error that is no lost connection is still
-// shown.
+// new outage is told again. Another server lost during the outage, and an
+// error that is no lost connection, are still shown.
 TEST_F(TesteAplicacao, ServidorForaNomeadoUmaVezPorQueda) {
   unsigned porta = 0;
   {
@@ -146,19 +146,26 @@ TEST_F(TesteAplicacao, ServidorForaNomeadoUmaVezPorQueda) {
     rede.Port = porta;
     rede.UsarServidorLocal = false;
   };
-  // A key whose handler reads the network database.
-  const auto tecla = [&](const QString& sql = QStringLiteral("select 1")) {
+  // Another server away at the same time (this machine's own, say): a
+  // connection of its own, with nobody told when it is lost.
+  TConexao outra;
+  outra.HostName = QStringLiteral("127.0.0.2");
+  outra.Port = porta;
+  outra.UsarServidorLocal = false;
+  outra.TempoLimite = 2;
+  // A key whose handler reads the network database (or the other server).
+  const auto tecla = [&](const QString& sql = QStringLiteral("select 1"), TConexao* conexao = nullptr) {
     try {
-      TConsulta q(&rede);
+      TConsulta q(conexao ? conexao : &rede);
       q.SetSQL(sql);
       q.Open();
     } catch (...) {
       TratarExcecaoAtual(QStringLiteral("DEntrada"));
     }
   };
-  const auto avisos = [&] {
+  const auto avisos = [&](const QString& servidor = QStringLiteral("127.0.0.1")) {
     int n = 0;
-    for (const auto& m : Roteiro.Mensagens()) n += m.Texto.contains(QStringLiteral("127.0.0.1"));
+    for (const auto& m : Roteiro.Mensagens()) n += m.Texto.contains(servidor);
     return n;
   };
   rede.Garantir();
@@ -169,6 +176,10 @@ TEST_F(TesteAplicacao, ServidorForaNomeadoUmaVezPorQueda) {
       tecla();
       EXPECT_EQ(avisos(), queda) << vez << Roteiro.Textos().toStdString();
     }
+    // The other server's loss met in this outage is told, by its name.
+    tecla(QStringLiteral("select 1"), &outra);
+    EXPECT_EQ(avisos(QStringLiteral("127.0.0.2")), queda) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(avisos(), queda);
     EXPECT_TRUE(Proceda->ServidorForaDoAr());
     voltar();
     EXPECT_FALSE(Proceda->ServidorForaDoAr());

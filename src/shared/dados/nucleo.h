@@ -142,9 +142,12 @@ public:
   // opened, is theirs to tell, and only if they end unrecorded.
   int EscritasQueRetomam = 0;
   bool ServidorForaDoAr() const { return m_servidorForaDoAr; }
-  // The user was told of this outage (the server named): a lost connection
-  // met again before the server is back is not told again.
-  bool ServidorForaDoArAvisado() const { return m_servidorForaDoAr && m_foraDoArAvisado; }
+  // The user was told of this outage of `servidor` (ErroBanco::Servidor, the
+  // server named): a lost connection to it met again before it is back is
+  // not told again; one to another server (this machine's own) still is.
+  bool ServidorForaDoArAvisado(const QString& servidor) const {
+    return m_servidorForaDoAr && m_foraDoArAvisado && !servidor.isEmpty() && servidor == m_servidorAvisado;
+  }
   // "flush hosts" on the network database, only while the login holds the
   // right to it (a refusal is remembered and not tried again), and only on a
   // connection already open (none is opened for it). `umaVezPorConexao`: not
@@ -376,6 +379,7 @@ protected:
   QObject* m_contexto = nullptr;
   bool m_servidorForaDoAr = false;
   bool m_foraDoArAvisado = false;
+  QString m_servidorAvisado;  // the server that outage named
   bool m_redeJaConectou = false;
   QDateTime m_dataHoraServidor;
   qint64 m_dataHoraLidaEm = 0;  // monotonic ms of that reading

@@ -42,6 +42,7 @@ void TNucleoDados::AvisarServidorForaDoAr(const ErroBanco& erro) {
   // when it runs again on a new connection.
   if (VarnelRede.EmTransacao() || TmpRede.EmTransacao() || EscritasQueRetomam > 0) return;
   m_foraDoArAvisado = true;
+  m_servidorAvisado = erro.Servidor;
   Notificar(ApelidoUsuario.Text + QStringLiteral(", ") + erro.Mensagem, QStringLiteral("Atenção (02X) !!!"),
                   QStringLiteral("OK"));
 }
