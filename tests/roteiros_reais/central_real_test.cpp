@@ -5,10 +5,14 @@
 // open the same customer and save a field each, and neither change is lost;
 // a field both change is told to the one that saves it second. The shop's
 // data copied and restored by the supervisor on a workstation, as the
-// back-office guide says, each table as it was copied.
+// back-office guide says, each table as it was copied; a month of sales
+// archived and brought back; a seller's tablet answered by a workstation.
+#include <QFileInfo>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include "roteiros_reais/roteiro_loja.h"
+#include "support/servidor_ftp.h"
 
 namespace {
 
@@ -333,6 +337,40 @@ TEST_F(CentralReal, MesArquivadoETrazidoDeVolta) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Valor(onde), QStringLiteral("1|1|0|0"));
   EXPECT_EQ(TabelasDaLoja(vendas, true), antes);
+}
+
+// A seller's tablet answered by a workstation of the central server, set
+// as the devices guide says: the tablets' account in the workstation's
+// ftp.ini (see ContaDosTablets; the workstation started again on it), the
+// machine set to answer the tablets (see TabletNaMaquina). The tablets'
+// folder, not on the FTP server beforehand, is made by the window's first
+// round; the tablet's load holds the customer the first workstation
+// registered on the central server.
+TEST_F(CentralReal, CargaDoTabletNaEstacao) {
+  QTemporaryDir raiz;
+  ServidorFtpTeste ftp(raiz.path(), QStringLiteral("tablet"), QStringLiteral("segredo"));
+  ASSERT_FALSE(ftp.Endereco().isEmpty());
+  int segunda = 0;
+  DuasEstacoes(&segunda);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(MudarDeEstacao(0));
+  ClienteNovo(QStringLiteral("Padaria Sol"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("conta dos tablets na segunda estacao"));
+  ASSERT_TRUE(MudarDeEstacao(segunda));
+  FecharPrograma();
+  ASSERT_FALSE(HasFatalFailure());
+  ContaDosTablets(ftp.Endereco());
+  ASSERT_TRUE(IniciarPrograma());
+  Entrar(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  TabletNaMaquina();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(Esperar([&] { return QFileInfo(raiz.filePath(QStringLiteral("tablet"))).isDir(); },
+                      QStringLiteral("the tablets' folder on the FTP server"), 60000));
+  CargaDoTablet(ftp.Endereco(), QStringLiteral("PADARIA SOL"));
+  ASSERT_FALSE(HasFatalFailure());
 }
 
 }  // namespace

@@ -702,67 +702,25 @@ TEST_F(EscritorioReal, VendaArquivadaETrazidaDeVolta) {
 }
 
 // A tablet's load of customers over the shop's FTP server (a loopback one
-// with an account for the tablets; the machine's FTP accounts are its
-// installation's ftp.ini). In the configuration, each saved on its own: no probe of the internet before
-// the transfers ("Geral Rede": "Todos os Módulos", "Internet", "Sempre
-// faça verificação ..."), the tablets' folder on "Tablet" and the
-// machine's "Caixa tablet" on "Micro Local" (its third root starting with
-// T, "Caixa", its "Caixa tablet"): the tablets' watcher comes up as that
-// is saved, the menu keeps the keys: a customer registered by them (see
-// ClienteNovo). The tablet (varnel-tablet) asks for the customers' load:
-// the machine answers it on the server with her.
+// with an account for the tablets, see ContaDosTablets), its folder there
+// beforehand: the machine set to answer the tablets (see TabletNaMaquina),
+// the menu keeps the keys; a customer registered by them (see ClienteNovo);
+// the tablet's load holds her (see CargaDoTablet).
 TEST_F(EscritorioReal, CargaDeClientesParaOTablet) {
   QTemporaryDir raiz;
   ASSERT_TRUE(QDir(raiz.path()).mkpath(QStringLiteral("tablet")));
   ServidorFtpTeste ftp(raiz.path(), QStringLiteral("tablet"), QStringLiteral("segredo"));
   ASSERT_FALSE(ftp.Endereco().isEmpty());
-  {
-    QSettings contas(PastaDoPrograma() + QStringLiteral("/ftp.ini"), QSettings::IniFormat);
-    contas.setValue(QStringLiteral("tablet/servidor"), ftp.Endereco());
-    contas.setValue(QStringLiteral("tablet/usuario"), QStringLiteral("tablet"));
-    contas.setValue(QStringLiteral("tablet/senha"), QStringLiteral("segredo"));
-  }
+  ContaDosTablets(ftp.Endereco());
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
-
-  Passo(QStringLiteral("tablet na configuracao"));
-  AbrirConfiguracao();
+  TabletNaMaquina();
   ASSERT_FALSE(HasFatalFailure());
-  OpcaoDaRede({QString(), QStringLiteral("i"), QStringLiteral("s")});
-  SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{testeinternetligada}[F]')>0 from configgeral"),
-                     QStringLiteral("1"));
-  ASSERT_FALSE(HasFatalFailure());
-  AbrirConfiguracao();
-  ASSERT_FALSE(HasFatalFailure());
-  CamposDaPagina(QStringLiteral("Tablet"), {{1, QStringLiteral("tablet")}});
-  SalvarConfiguracao(QStringLiteral("select pastausotablet from configtablet"), QStringLiteral("tablet"));
-  ASSERT_FALSE(HasFatalFailure());
-  AbrirConfiguracao();
-  ASSERT_FALSE(HasFatalFailure());
-  OpcaoNaArvore(QStringLiteral("Micro Local"), {QStringLiteral("ttt"), QStringLiteral("c"), QStringLiteral("c")});
-  SalvarConfiguracao(QStringLiteral("select instr(configuracaolocal,'{caixatablet}[T]')>0 from configgrl"),
-                     QStringLiteral("1"));
-  ASSERT_FALSE(HasFatalFailure());
-  // The watcher comes up as the settings are saved, beside the menu,
-  // which had the keys back when the configuration closed and keeps them.
-  ASSERT_TRUE(JanelaAberta(QStringLiteral("Tablet venda externa")));
-  ASSERT_TRUE(MenuAtivo());
   ClienteNovo(QStringLiteral("Padaria Sol"));
   ASSERT_FALSE(HasFatalFailure());
-
-  Passo(QStringLiteral("carga do tablet"));
-  QProcess tablet;
-  tablet.start(QStringLiteral(VARNEL_TABLET),
-               {ftp.Endereco(), QStringLiteral("tablet"), QStringLiteral("segredo"), QStringLiteral("/tablet"),
-                QStringLiteral("7"), QStringLiteral("carga"), QStringLiteral("tbpcc")});
-  ASSERT_TRUE(tablet.waitForStarted());
-  ASSERT_TRUE(Esperar([&] { return tablet.state() == QProcess::NotRunning || tablet.waitForFinished(200); },
-                      QStringLiteral("the tablet's answer"), 90000))
-      << tablet.readAllStandardError().constData();
-  EXPECT_EQ(tablet.exitCode(), 0) << tablet.readAllStandardError().constData();
-  EXPECT_TRUE(QString::fromLatin1(tablet.readAllStandardOutput()).contains(QStringLiteral("PADARIA SOL")));
+  CargaDoTablet(ftp.Endereco(), QStringLiteral("PADARIA SOL"));
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_FALSE(QFile::exists(raiz.filePath(QStringLiteral("tablet/tbpcc7.txt"))));
-  ASSERT_TRUE(MenuAtivo());
 }
 
 // A branch's movement merged once at the head office, each shop a program

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QSettings>
 
 #include "support/paf/conferencia_paf.h"
@@ -882,6 +883,70 @@ protected:
                                       "vendacontacliente,compracustoprincipal,compracustosecundario,compracontacliente,"
                                       "compraformapagamento) from configintegrax"),
                        QStringLiteral("VENDAS|VENDA DE PRODUTOS|BOLETO|%1|COMPRAS|COMPRA|CAIXA|BOLETO").arg(contaVendas));
+  }
+
+  // --- The sellers' tablets, as the devices guide sets them.
+
+  // The tablets' account on the shop's FTP server (`endereco`, user
+  // "tablet", password "segredo"), where the installation keeps it: the
+  // program folder's ftp.ini, section [tablet].
+  void ContaDosTablets(const QString& endereco) {
+    QSettings contas(PastaDoPrograma() + QStringLiteral("/ftp.ini"), QSettings::IniFormat);
+    contas.setValue(QStringLiteral("tablet/servidor"), endereco);
+    contas.setValue(QStringLiteral("tablet/usuario"), QStringLiteral("tablet"));
+    contas.setValue(QStringLiteral("tablet/senha"), QStringLiteral("segredo"));
+  }
+
+  // The machine that answers the tablets, in the configuration, each saved
+  // on its own: no probe of the internet before the transfers ("Geral
+  // Rede": "Todos os Módulos", "Internet", "Sempre faça verificação ..."),
+  // the tablets' folder "tablet" on "Tablet" and the machine's "Caixa
+  // tablet" on "Micro Local" (its third root starting with T, "Caixa", its
+  // "Caixa tablet", kept in the machine's own database): the tablets'
+  // window comes up as that is saved, beside the menu, which had the keys
+  // back when the configuration closed and keeps them.
+  void TabletNaMaquina() {
+    Passo(QStringLiteral("tablet na configuracao"));
+    AbrirConfiguracao();
+    ASSERT_FALSE(HasFatalFailure());
+    OpcaoDaRede({QString(), QStringLiteral("i"), QStringLiteral("s")});
+    SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{testeinternetligada}[F]')>0 from configgeral"),
+                       QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    AbrirConfiguracao();
+    ASSERT_FALSE(HasFatalFailure());
+    CamposDaPagina(QStringLiteral("Tablet"), {{1, QStringLiteral("tablet")}});
+    SalvarConfiguracao(QStringLiteral("select pastausotablet from configtablet"), QStringLiteral("tablet"));
+    ASSERT_FALSE(HasFatalFailure());
+    AbrirConfiguracao();
+    ASSERT_FALSE(HasFatalFailure());
+    OpcaoNaArvore(QStringLiteral("Micro Local"), {QStringLiteral("ttt"), QStringLiteral("c"), QStringLiteral("c")});
+    {
+      LeiturasNaEstacao naMaquina(*this);
+      SalvarConfiguracao(QStringLiteral("select instr(configuracaolocal,'{caixatablet}[T]')>0 from configgrl"),
+                         QStringLiteral("1"));
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(JanelaAberta(QStringLiteral("Tablet venda externa")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // The tablet (varnel-tablet, with the account of ContaDosTablets) asks
+  // the FTP server at `endereco` for the customers' load: the machine
+  // answers it, `cliente` in it; the menu keeps the keys.
+  void CargaDoTablet(const QString& endereco, const QString& cliente) {
+    Passo(QStringLiteral("carga do tablet"));
+    QProcess tablet;
+    tablet.start(QStringLiteral(VARNEL_TABLET),
+                 {endereco, QStringLiteral("tablet"), QStringLiteral("segredo"), QStringLiteral("/tablet"),
+                  QStringLiteral("7"), QStringLiteral("carga"), QStringLiteral("tbpcc")});
+    ASSERT_TRUE(tablet.waitForStarted());
+    ASSERT_TRUE(Esperar([&] { return tablet.state() == QProcess::NotRunning || tablet.waitForFinished(200); },
+                        QStringLiteral("the tablet's answer"), 90000))
+        << tablet.readAllStandardError().constData();
+    EXPECT_EQ(tablet.exitCode(), 0) << tablet.readAllStandardError().constData();
+    EXPECT_TRUE(QString::fromLatin1(tablet.readAllStandardOutput()).contains(cliente));
+    ASSERT_TRUE(MenuAtivo());
   }
 
   // --- The movement window ("Movimentação", Stock's first tile) by keys.
