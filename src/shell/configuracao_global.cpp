@@ -198,7 +198,7 @@ TConfiguracaoGlobal::TConfiguracaoGlobal(QWidget* parent)
   connect(GravarConfig, &QPushButton::clicked, this, &TConfiguracaoGlobal::GravarConfigClick);
   connect(Saida, &QPushButton::clicked, this, &QWidget::close);
   connect(BtLocalizar, &QPushButton::clicked, this, &TConfiguracaoGlobal::BtLocalizarClick);
-  connect(EdBusca, &QLineEdit::returnPressed, this, &TConfiguracaoGlobal::BtLocalizarClick);
+  // Enter in EdBusca searches too: see keyPressEvent.
   connect(Del, &QPushButton::clicked, this, &TConfiguracaoGlobal::DelClick);
 
   // Navigation tree and pages.
@@ -612,6 +612,8 @@ void TConfiguracaoGlobal::BtLocalizarClick() {
       arvore->scrollToItem(*it);
       achou = true;
     }
+  // The option found takes the keys: Enter on it switches it.
+  if (achou) arvore->setFocus(Qt::OtherFocusReason);
   if (!achou)
     MostrarMensagem(apelido() + QStringLiteral(", não foi encontrado nenhuma configuração com o texto parecido com [") +
                         busca + QStringLiteral("] !!!"),
@@ -970,8 +972,13 @@ void TConfiguracaoGlobal::keyPressEvent(QKeyEvent* evento) {
     close();
     return;
   }
-  if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && focusWidget() != EdBusca) {
-    focusNextChild();
+  if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+    // Enter in the search box searches (the option found takes the keys
+    // there, and is not passed by); anywhere else it goes to the next field.
+    if (focusWidget() == EdBusca)
+      BtLocalizarClick();
+    else
+      focusNextChild();
     return;
   }
   QDialog::keyPressEvent(evento);

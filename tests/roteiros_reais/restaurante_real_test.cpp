@@ -4,7 +4,9 @@
 // the printer knows), switches the Melvora module and the cancellation
 // slips on in the option tree, gives the program its kitchen's, bar's and
 // cashier's file printers, a drink made at the bar, sets the pre-bill's
-// printer, and switches the waiters' pocket devices on and registers one;
+// printer, and switches the waiters' pocket devices on and registers one,
+// and the customer's pole display, found in the machine's options by
+// "Localizar";
 // gives the sample waiter his terminal password on his register, starts the
 // emulated Gertec terminals, sets their model and the kitchen printing at
 // the end of a terminal's order;
@@ -902,6 +904,21 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
                      QStringLiteral("1"));
   ASSERT_FALSE(HasFatalFailure());
   AparelhoDoGarcom(QStringLiteral("P1"));
+  ASSERT_FALSE(HasFatalFailure());
+  // The customer's pole display ("Display torre gertec", on "Micro
+  // Local") found by "Localizar": from the page list two Shift+Tab to the
+  // search box, the text, Enter; the option found has the keys and Enter
+  // switches it on.
+  Passo(QStringLiteral("visor do cliente localizado"));
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  PaginaDaConfiguracao(QStringLiteral("Micro Local"));
+  Teclas(QStringLiteral("Shift+Tab"));
+  Teclas(QStringLiteral("Shift+Tab"));
+  DigitarEnter(QStringLiteral("torre"));
+  Teclas(QStringLiteral("Return"));
+  SalvarConfiguracao(QStringLiteral("select instr(configuracaolocal,'{displaytorregertec}[T]')>0 from configgrl"),
+                     QStringLiteral("1"));
   ASSERT_FALSE(HasFatalFailure());
 
   // The waiters' micro-terminals: the waiter's password for them on his

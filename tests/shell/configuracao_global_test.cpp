@@ -203,9 +203,9 @@ TEST_F(ConfiguracaoGeral, OpcaoTrocadaPorDuploClique) {
             QStringLiteral("[Caixa]<Gaveta>(Abre gaveta){abregaveta}[T]"));
 }
 
-// On either tree, "Localizar" finds an option of the page on view, and
-// Enter on it switches it with the keys left on the tree, ready for the
-// next one.
+// On either tree, "Localizar" finds an option of the page on view and gives
+// it the keys, and Enter on it switches it with the keys left on the tree,
+// ready for the next one.
 TEST_F(ConfiguracaoGeral, OpcaoLocalizadaETrocadaPorEnter) {
   Sql(QStringLiteral("update configgeral set configuracao=") +
           TextoSql(QStringLiteral("[Caixa]<Cupom>(Imprime logo d'água){imprimelogo}[F]")),
@@ -238,7 +238,7 @@ TEST_F(ConfiguracaoGeral, OpcaoLocalizadaETrocadaPorEnter) {
     EXPECT_EQ(j.PaginaAtiva(), QString::fromUtf8(c.local ? "PgMicroLocal" : "PgGeralRede"));
     ASSERT_NE(arvore->currentItem(), nullptr) << Roteiro.Textos().toStdString();
     EXPECT_EQ(arvore->currentItem()->text(0), QString::fromUtf8(c.opcao));
-    arvore->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), arvore);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(arvore, &enter);
     EXPECT_EQ(QApplication::focusWidget(), arvore);
