@@ -85,7 +85,11 @@ private:
 
 // A kill test child's fiscal printer: the model given, reached through the
 // emulated printer's state file the parent keeps in the program folder.
+// The pauses a real printer needs (after each item, after its clock is
+// read) are not made: the child is forked from a process made before the
+// parent's set-up took them away, and each cost every child 0.9 s.
 inline void UsarEcfDoPai(TFormProceda& proceda, const QString& modelo) {
+  EsperaItemCupomMs = EsperaDataHoraMs = EsperaUranoMs = 0;
   IdentidadeEcfDeTeste(modelo);
   Bemafi32DefinirPasta(proceda.PastaPrograma());
   Bemafi32DefinirPorta(QStringLiteral("Emul"));

@@ -1799,7 +1799,6 @@ void PagarOrdemAteMorrer() {
   DiaDaEdicaoFiscal(p);
   PadroesDeVendaDaOficina();
   UsarEcfDoPai(p, QString::fromLatin1(kModeloOficinaMorta));
-  EsperaItemCupomMs = EsperaDataHoraMs = 0;
   TGrImpFiscal camada;
   GrImpFiscal = &camada;
   ASSERT_TRUE(camada.InicializaImpressora()) << roteiro.Textos().toStdString();
