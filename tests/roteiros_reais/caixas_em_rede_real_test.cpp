@@ -1,4 +1,5 @@
-// Two registers of one shop on its central server, on the real display:
+// Two registers and a counter of one shop on its central server, on the
+// real display:
 // each register a workstation of its own (its program folder, its own
 // databases, its emulated fiscal printer), set up by the data-location
 // window, the first preparing the server with its administrator. The first
@@ -7,11 +8,14 @@
 // product by "1", a sale open on each at once (F8 changing one's seller); the server stops with a sale
 // open on both, kept on each register and closed once when it is back; one
 // register is killed mid-coupon while the other sells on, and takes its
-// sale up again on a new coupon. Every sale's number comes once, under its
-// register and its printer's own serial; each register's journal closes its
-// own sales' coupons with their numbers (the one taken up again too); the
-// shared stock falls by what both sold.
+// sale up again on a new coupon. A counter, a third workstation, makes
+// pre-sales: the two registers take one each at once, and of one raced
+// between them the second is refused. Every sale's number comes once, under
+// its register and its printer's own serial; each register's journal closes
+// its own sales' coupons with their numbers (the one taken up again too) and
+// names the pre-sales it took; the shared stock falls by what both sold.
 #include <QRegularExpression>
+#include <QSet>
 
 #include "roteiros_reais/roteiro_loja.h"
 
@@ -69,15 +73,25 @@ protected:
   }
 
   // Each box over the register ("Atenção ...": the server it lost named)
-  // closed by Enter, until the register has kept the keys for a while.
-  ::testing::AssertionResult AvisosAteOCaixa() {
+  // closed by Enter, until the register has kept the keys for a while;
+  // `avisos` has their titles, a box of another workstation (which meets
+  // the outage on its own) marked " (outra estação)". A box answered stays on the screen while the
+  // program, busy trying its server again, has not yet taken it down: it is
+  // waited out, not answered (nor counted) again.
+  ::testing::AssertionResult AvisosAteOCaixa(QStringList* avisos = nullptr) {
     int quietas = 0;
+    QSet<unsigned long> respondidas;
     return Esperar(
         [&] {
           const TJanelaX ativa = Tela.JanelaAtiva();
           if (TTelaVirtual::TituloCasa(ativa.Titulo, QStringLiteral("Atenção*"))) {
             quietas = 0;
-            Teclas(QStringLiteral("Return"));
+            if (!respondidas.contains(ativa.Id)) {
+              respondidas.insert(ativa.Id);
+              if (avisos)
+                *avisos << ativa.Titulo + (ativa.Pid == Programa.Pid() ? QString() : QStringLiteral(" (outra estação)"));
+              Teclas(QStringLiteral("Return"));
+            }
             Esperar([&] { return Tela.JanelaAtiva().Id != ativa.Id; }, QStringLiteral("the box to close"), 5000);
             return false;
           }
@@ -101,6 +115,54 @@ protected:
       ASSERT_TRUE(AvisosAteOCaixa());
     }
     Pago(valor, vendas);
+  }
+
+  // At the counter ("Balcão"): the product by "1", `vezes` times, the
+  // first asking for the customer and the seller (see
+  // ClienteEVendedorNoBalcao); the sale sent to the registers (see
+  // EnviarAoCaixa), the counter empty again. `preVendas` waiting on the
+  // server; the new one's number.
+  QString PreVendaNoBalcao(int vezes, int preVendas) {
+    Digitar(QStringLiteral("1"));
+    Teclas(QStringLiteral("Return"));
+    ClienteEVendedorNoBalcao(QStringLiteral("JOAO"));
+    if (HasFatalFailure()) return {};
+    for (int i = 1; i < vezes; ++i) DigitarEnter(QStringLiteral("1"));
+    EXPECT_TRUE(EsperarValorNaEstacao(QStringLiteral("select count(*) from itbalcao"), QString::number(vezes)));
+    EnviarAoCaixa();
+    if (HasFatalFailure()) return {};
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from transito"), QString::number(preVendas)));
+    EXPECT_TRUE(EsperarValorNaEstacao(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("0")));
+    return Valor(QStringLiteral("select numero from transito order by recno desc limit 1"));
+  }
+
+  // On the register: F9 lists the counter's pre-sales ("Capturar Balcão",
+  // the keys on its number); the number typed and Enter ask whose it is
+  // and its value ("Responda-me", Alt+S). Taken in, its first line opens
+  // the coupon (the consumer's document asked: "Não"), `itens` lines in the
+  // workstation's sale.
+  void CapturarNoCaixa(const QString& numero, int itens) {
+    const TJanelaX pergunta = PerguntaDaCaptura(numero);
+    ASSERT_TRUE(Esperar(
+        [&] {
+          const TJanelaX ativa = Tela.JanelaAtiva();
+          return ativa.Id != pergunta.Id && TTelaVirtual::TituloCasa(ativa.Titulo, QStringLiteral("Responda-me"));
+        },
+        QStringLiteral("the consumer's document asked"), 60000));
+    Teclas(QStringLiteral("Alt+N"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+    ASSERT_TRUE(EsperarValorNaEstacao(QStringLiteral("select count(*) from itbalcao"), QString::number(itens)));
+  }
+  // F9, the pre-sale's number typed, Enter: the question of whose it is
+  // answered "Sim" (the question's window).
+  TJanelaX PerguntaDaCaptura(const QString& numero) {
+    Teclas(QStringLiteral("F9"));
+    EXPECT_TRUE(JanelaAtiva(QStringLiteral("Capturar Balcão")));
+    DigitarEnter(numero);
+    EXPECT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "... Pertence a [...] no valor de [...] ?"
+    const TJanelaX pergunta = Tela.JanelaAtiva();
+    Teclas(QStringLiteral("Alt+S"));
+    return pergunta;
   }
 
   // The sales' numbers, each with its register and its printer's serial.
@@ -192,7 +254,14 @@ TEST_F(CaixasEmRedeReal, DoisCaixasNoServidorCentral) {
   ASSERT_TRUE(PararServidorCentral());
   Teclas(QStringLiteral("F5"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção*"), 60000));
-  ASSERT_TRUE(AvisosAteOCaixa());
+  // One box for the outage, naming the server (none more for what the
+  // key's read met after it); the other register, idle, may tell its own
+  // once.
+  QStringList avisos;
+  ASSERT_TRUE(AvisosAteOCaixa(&avisos));
+  const qsizetype daOutra = avisos.filter(QStringLiteral("(outra estação)")).size();
+  EXPECT_EQ(avisos.size() - daOutra, 1) << avisos.join(QLatin1Char('|')).toStdString();
+  EXPECT_LE(daOutra, 1) << avisos.join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(ValorNaEstacao(QStringLiteral("select count(*) from itbalcao")), QStringLiteral("1"));
   ASSERT_TRUE(IniciarServidorCentral());
   PagarDepoisDaVolta(QStringLiteral("10,00"), 5);
@@ -241,33 +310,116 @@ TEST_F(CaixasEmRedeReal, DoisCaixasNoServidorCentral) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from venda"), QStringLiteral("8")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
 
-  // 8. Every sale once, under its register, with its printer's serial (one
+  // 8. The counter, a third workstation on the server (its own number, no
+  // fiscal printer): three pre-sales, of one, two and one items.
+  Passo(QStringLiteral("balcão entra"));
+  int balcao = 0;
+  ASSERT_TRUE(NovaEstacao(&balcao));
+  ASSERT_TRUE(MudarDeEstacao(balcao));
+  EstacaoDoCentral(false);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(IniciarPrograma());
+  Entrar(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  {
+    LeiturasNaEstacao local(*this);
+    NumeroDoCaixa(QStringLiteral("03"));
+  }
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("pré-vendas"));
+  AbrirNoPainel(QStringLiteral("Caixa"), {QStringLiteral("Right")});  // "Vendas de Balcão"
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão"), 60000));
+  QStringList preVendas;
+  for (const int vezes : {1, 2, 1}) {
+    preVendas << PreVendaNoBalcao(vezes, int(preVendas.size()) + 1);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  ASSERT_EQ(preVendas.removeDuplicates(), 0);
+
+  // 9. Each register takes one in at once: both held, each by its own;
+  // each paid once.
+  Passo(QStringLiteral("duas capturas"));
+  ASSERT_TRUE(MudarDeEstacao(0));
+  CapturarNoCaixa(preVendas[0], 1);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(MudarDeEstacao(segundo));
+  CapturarNoCaixa(preVendas[1], 2);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Valor(QStringLiteral("select group_concat(concat(numero,'|',maquina) order by numero separator ' ') "
+                                 "from capturacaixa")),
+            preVendas[0] + QStringLiteral("|01 ") + preVendas[1] + QStringLiteral("|02"));
+  ASSERT_TRUE(MudarDeEstacao(0));
+  PagarEmDinheiro(QStringLiteral("10,00"), 9);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(MudarDeEstacao(segundo));
+  PagarEmDinheiro(QStringLiteral("20,00"), 10);
+  ASSERT_FALSE(HasFatalFailure());
+
+  // 10. The third raced: the first register holds it, the second is
+  // refused it ("... já está sendo vendido no caixa 01 ...": its sale stays
+  // empty); the first pays it.
+  Passo(QStringLiteral("pré-venda disputada"));
+  ASSERT_TRUE(MudarDeEstacao(0));
+  CapturarNoCaixa(preVendas[2], 1);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(MudarDeEstacao(segundo));
+  PerguntaDaCaptura(preVendas[2]);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Operação Incorreta*")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Capturar Balcão")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  EXPECT_EQ(ValorNaEstacao(QStringLiteral("select count(*) from itbalcao")), QStringLiteral("0"));
+  EXPECT_EQ(Valor(QStringLiteral("select group_concat(concat(numero,'|',maquina)) from capturacaixa")),
+            preVendas[2] + QStringLiteral("|01"));
+  ASSERT_TRUE(MudarDeEstacao(0));
+  PagarEmDinheiro(QStringLiteral("10,00"), 11);
+  ASSERT_FALSE(HasFatalFailure());
+  // Nothing waits at the counter nor is held by a register.
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',(select count(*) from transito),"
+                                          "(select count(*) from ittrans),(select count(*) from capturacaixa))"),
+                           QStringLiteral("0|0|0")));
+
+  // 11. Every sale once, under its register, with its printer's serial (one
   // a register); each register's journal closes its own sales' coupons with
-  // their numbers; the shared stock fell by all that both sold.
+  // their numbers, and names the pre-sales it took; the shared stock fell by
+  // all that both sold.
   Passo(QStringLiteral("conferencia"));
   EXPECT_TRUE(EsperarValor(
       QStringLiteral("select group_concat(concat_ws('|',numero,maquina,format(total,2)) order by numero separator ' ') "
                      "from venda"),
       QStringLiteral("VN-00000001/%1|01|20.00 VN-00000002/%1|02|10.00 VN-00000003/%1|01|10.00 VN-00000004/%1|02|20.00 "
-                     "VN-00000005/%1|01|10.00 VN-00000006/%1|02|10.00 VN-00000007/%1|01|10.00 VN-00000008/%1|02|10.00")
+                     "VN-00000005/%1|01|10.00 VN-00000006/%1|02|10.00 VN-00000007/%1|01|10.00 VN-00000008/%1|02|10.00 VN-00000009/%1|01|10.00 VN-00000010/%1|02|20.00 "
+                     "VN-00000011/%1|01|10.00")
           .arg(ano)));
   EXPECT_EQ(Valor(QStringLiteral("select concat_ws('|',count(distinct numerofabricacao),count(distinct "
                                  "concat(maquina,numerofabricacao))) from venda where numerofabricacao<>''")),
             QStringLiteral("2|2"))
       << VendasPorCaixa().toStdString();
   EXPECT_EQ(Valor(QStringLiteral("select format(saldo,0) from estoque where codigo='00001'")),
-            QString::number(saldoAntes.toInt() - 10));
+            QString::number(saldoAntes.toInt() - 14));
   const auto numerosNaFita = [&] {
     QStringList r;
-    const QRegularExpression numero(QStringLiteral("VN-0000000(\\d)/"));
+    const QRegularExpression numero(QStringLiteral("VN-0*(\\d+)/"));
     for (const QString& linha : Fita())
       for (auto m = numero.globalMatch(linha); m.hasNext();) r << m.next().captured(1);
     r.removeDuplicates();
     return r.join(QLatin1Char(' '));
   };
-  EXPECT_EQ(numerosNaFita(), QStringLiteral("2 4 6 8"));
+  // The pre-sales each journal names.
+  const auto preVendasNaFita = [&] {
+    QStringList r;
+    const QString fita = Fita().join(QLatin1Char('\n'));
+    for (const QString& pv : preVendas)
+      if (fita.contains(pv)) r << pv;
+    return r;
+  };
+  ASSERT_TRUE(MudarDeEstacao(segundo));
+  EXPECT_EQ(numerosNaFita(), QStringLiteral("2 4 6 8 10"));
+  EXPECT_EQ(preVendasNaFita(), QStringList{preVendas[1]});
   ASSERT_TRUE(MudarDeEstacao(0));
-  EXPECT_EQ(numerosNaFita(), QStringLiteral("1 3 5 7"));
+  EXPECT_EQ(numerosNaFita(), QStringLiteral("1 3 5 7 9 11"));
+  EXPECT_EQ(preVendasNaFita(), (QStringList{preVendas[0], preVendas[2]}));
 }
 
 }  // namespace

@@ -243,13 +243,8 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
   Digitar(QStringLiteral("7896004700014"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
   Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Vida do Cliente*")));
-  DigitarEnter(QStringLiteral("CLIENTE PADRAO"));
-  Teclas(QStringLiteral("Return"));
-  Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
-  DigitarEnter(QStringLiteral("ANA"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
+  ClienteEVendedorNoBalcao(QStringLiteral("ANA"));
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigofornecedor,round(qtde),format(total,2)) from itbalcao"),
                            QStringLiteral("7896004700014|1|11.50")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',cliente,vendedor) from cfbalcao"),
@@ -288,15 +283,8 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
   // (Alt+S) and hands the sale over as a pre-sale of the counter, its number
   // shown ("Atenção", Enter); the counter is empty again.
   Passo(QStringLiteral("enviar ao caixa"));
-  Teclas(QStringLiteral("F5"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
-  Teclas(QStringLiteral("Alt+F"));
-  Teclas(QStringLiteral("Alt+E"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me*")));
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
-  Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
+  EnviarAoCaixa();
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',origem,format(total,2),cliente,"
                                           "(select count(*) from ittrans i where i.numero=t.numero)) from transito t"),
                            QStringLiteral("B|11.50|CLIENTE PADRAO|1")));
@@ -309,13 +297,8 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
   Passo(QStringLiteral("balcão com vários itens"));
   Digitar(QStringLiteral("7896004700014"));
   Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Vida do Cliente*")));
-  DigitarEnter(QStringLiteral("CLIENTE PADRAO"));
-  Teclas(QStringLiteral("Return"));
-  Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
-  DigitarEnter(QStringLiteral("ANA"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
+  ClienteEVendedorNoBalcao(QStringLiteral("ANA"));
+  ASSERT_FALSE(HasFatalFailure());
   for (int i = 0; i < 3; ++i) DigitarEnter(QStringLiteral("7896004700014"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',count(*),format(sum(total),2)) from itbalcao"),
                            QStringLiteral("4|46.00")));

@@ -756,6 +756,38 @@ protected:
     Teclas(QStringLiteral("Alt+S"));
   }
 
+  // --- The counter ("Vendas de Balcão", its window "Balcão").
+
+  // The sale's first item typed, Enter: a shop with no default customer or
+  // seller asks for the customer ("Vida do Cliente": the name and Enter list
+  // her, Enter shows her account, Enter chooses her), then for the seller
+  // ("Definição do Vendedor": the name, Enter), each over the counter.
+  void ClienteEVendedorNoBalcao(const QString& vendedor) {
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Vida do Cliente*")));
+    DigitarEnter(QStringLiteral("CLIENTE PADRAO"));
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
+    DigitarEnter(vendedor);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
+  }
+
+  // F5 opens the payment preview over the counter (the keys on its number);
+  // "Fazer Prévia" (Alt+F) checks and lists the plan, "Enviar Caixa" (Alt+E)
+  // asks (Alt+S) and hands the sale over as a pre-sale, its number shown
+  // ("Atenção", Enter).
+  void EnviarAoCaixa() {
+    Teclas(QStringLiteral("F5"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
+    Teclas(QStringLiteral("Alt+F"));
+    Teclas(QStringLiteral("Alt+E"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me*")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
+  }
+
   // --- The register ("Caixa", "Venda de Caixa").
 
   // The register from the menu.
