@@ -168,9 +168,11 @@ void TVnlSPEDFiscal::IniciaGeracao() {
                       checagem + QStringLiteral("A data inicial deve corresponder ao primeiro dia do mês informado!"));
   escritor_.Verificar(dtFin_ >= dtIni_, checagem + QStringLiteral("A data final deve se maior que a data inicial!"));
   const QDate hoje = QDate::currentDate();
+  if (onAviso_) escritor_.SetOnError(onAviso_);
   escritor_.VerificarFmt(hoje >= dtFin_,
                          checagem + QStringLiteral("A data final \"%s\" não pode ser superior a data atual \"%s\"!"),
                          {dtFin_.toString(QStringLiteral("dd/MM/yyyy")), hoje.toString(QStringLiteral("dd/MM/yyyy"))});
+  escritor_.SetOnError(onError_);
   escritor_.Verificar(dtFin_.isValid() && dtFin_.day() == dtFin_.daysInMonth(),
                       checagem + QStringLiteral("A data final deve corresponder ao último dia do mês informado!"));
   for (TBlocoSped* b : Blocos())

@@ -75,6 +75,10 @@ public:
   void SetCurMascara(const QString& m);
   const TErrorEvent& OnError() const { return onError_; }
   void SetOnError(const TErrorEvent& evento);
+  // A check whose failure leaves the file sound, a period that ends after
+  // today (the file holds the days so far), goes to OnAviso when one is
+  // set; otherwise to OnError with the others.
+  void SetOnAviso(const TErrorEvent& evento) { onAviso_ = evento; }
   const QDate& DT_INI() const { return dtIni_; }
   void SetDT_INI(const QDate& data);
   const QDate& DT_FIN() const { return dtFin_; }
@@ -136,7 +140,7 @@ private:
   // While a file is being written: a sized field too narrow for its value
   // refuses the file, naming the register and the field's number.
   std::optional<TLinhasCampoFixo> linhasFixas_;
-  TErrorEvent onError_;
+  TErrorEvent onError_, onAviso_;
   QDate dtIni_, dtFin_;
   QString path_;
   QString delimitador_;

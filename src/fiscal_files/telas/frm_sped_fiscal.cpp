@@ -604,8 +604,16 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
   } else {
     VnlSPEDFiscal1.SetArquivo(QStringLiteral("SpedFiscal.txt"));
   }
-  // Every criticism of the file's checks reaches "Obs".
+  // Every criticism of the file's checks reaches "Obs"; a period not yet
+  // ended is a warning there, the file being written all the same.
   VnlSPEDFiscal1.SetOnError([this](const QString& mensagem) { MemoSpedValid->appendPlainText(mensagem); });
+  m_avisos = 0;
+  VnlSPEDFiscal1.SetOnAviso([this](const QString& mensagem) {
+    ++m_avisos;
+    MemoSpedValid->appendPlainText(QStringLiteral("Aviso: ") + mensagem +
+                                   QStringLiteral(" O arquivo foi gerado com o movimento até hoje; gere-o de novo "
+                                                  "depois do fim do período para entregá-lo."));
+  });
   const auto parar = [&p] { p.Aviso(QString()); };
 
   if (execucao.MultiEmpresa && CbEmpresaTxtFiscal->currentText().trimmed().isEmpty()) {
@@ -767,15 +775,19 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
   if (arquivo.open(QIODevice::ReadOnly)) edtTXT->setPlainText(QString::fromLatin1(arquivo.readAll()));
   QString mensagem = QStringLiteral("Arquivo (") + VnlSPEDFiscal1.Arquivo() + QStringLiteral(") Gerado no Diretório (") +
                      QDir(VnlSPEDFiscal1.Path()).path() + QStringLiteral(")");
-  const int criticas = MemoSpedValid->document()->isEmpty() ? 0 : MemoSpedValid->document()->blockCount();
-  if (criticas > 0) mensagem += QStringLiteral(" com %1 crítica(s): veja a aba \"Obs\".").arg(criticas);
-  if (execucao.MostrarObs || criticas > 0) selecionarAba(Validacao);
+  const int linhasObs = MemoSpedValid->document()->isEmpty() ? 0 : MemoSpedValid->document()->blockCount();
+  const int criticas = linhasObs - m_avisos;
+  QStringList ler;
+  if (criticas > 0) ler << QStringLiteral("%1 crítica(s)").arg(criticas);
+  if (m_avisos > 0) ler << QStringLiteral("%1 aviso(s)").arg(m_avisos);
+  if (!ler.isEmpty()) mensagem += QStringLiteral(" com ") + ler.join(QStringLiteral(" e ")) + QStringLiteral(": veja a aba \"Obs\".");
+  if (execucao.MostrarObs || linhasObs > 0) selecionarAba(Validacao);
   // The file is written: green when it is clean, yellow when "Obs" has
-  // criticisms to read; red is for a file that was not written. The fiscal
-  // menu's file is done only once signed: the menu tells then.
+  // criticisms or warnings to read; red is for a file that was not written.
+  // The fiscal menu's file is done only once signed: the menu tells then.
   if (!m_paf)
     MostrarMensagem(mensagem, QStringLiteral("Sucesso"), QStringLiteral("OK"), 0,
-                    criticas > 0 ? CorMensagem::Amarelo : CorMensagem::Verde);
+                    linhasObs > 0 ? CorMensagem::Amarelo : CorMensagem::Verde);
   Progresso->setValue(0);
   Etapa->setValue(0);
   return true;

@@ -110,6 +110,8 @@ private:
   QString pastaTxt() const;
 
   bool m_paf = false;
+  // The warnings of the last run in "Obs" (the rest are criticisms).
+  int m_avisos = 0;
   QString m_arquivoPaf;
   QString m_siglaEstado;
   bool m_lendoEditores = false;

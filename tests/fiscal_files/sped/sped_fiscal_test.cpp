@@ -363,6 +363,40 @@ TEST_F(SpedFiscal, ChecagensIniciaisVaoAoOnErrorEOArquivoSaiInteiro) {
   EXPECT_EQ(LinhasSped(Caminho()).size(), 33);
 }
 
+// With a warning hook, a period that ends after today is told there and
+// nowhere else; the checks that make the file wrong stay criticisms, and
+// the file is written whole either way.
+TEST_F(SpedFiscal, PeriodoAindaAbertoVaiAoAviso) {
+  QStringList avisos;
+  sped.SetOnAviso([&avisos](const QString& m) { avisos << m; });
+  const QDate hoje = QDate::currentDate();
+  const QDate inicio(hoje.year() + 1, hoje.month(), 1);
+  const struct {
+    QDate ini, fin;
+    int criticas;  // "CHECAGEM INICIAL" criticisms
+    bool aviso;
+  } casos[] = {{inicio, inicio.addMonths(1).addDays(-1), 0, true},
+               {inicio, inicio.addDays(9), 1, true},  // not the month's last day
+               {QDate(2012, 6, 1), QDate(2012, 6, 30), 0, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fin.toString(Qt::ISODate).toStdString());
+    erros.clear();
+    avisos.clear();
+    PreencherEntidade(sped, c.ini);
+    sped.SetDT_FIN(c.fin);
+    sped.GerarArquivo();
+    EXPECT_EQ(erros.filter(QStringLiteral("CHECAGEM INICIAL")).size(), c.criticas) << erros.join('\n').toStdString();
+    EXPECT_TRUE(erros.filter(QStringLiteral("superior a data atual")).isEmpty());
+    EXPECT_EQ(avisos, c.aviso ? QStringList{QStringLiteral("CHECAGEM INICIAL: A data final \"%1\" não pode ser superior "
+                                                           "a data atual \"%2\"!")
+                                                .arg(c.fin.toString("dd/MM/yyyy"), hoje.toString("dd/MM/yyyy"))}
+                              : QStringList());
+    const QStringList linhas = LinhasSped(Caminho());
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("|9999|")));
+  }
+}
+
 TEST_F(SpedFiscal, PropriedadesEErrosAntesDeEscrever) {
   TVnlSPEDFiscal novo;
   EXPECT_EQ(TVnlSPEDFiscal::About(), QStringLiteral("VnlSpedFiscal Ver: 1.01"));

@@ -144,6 +144,38 @@ TEST_F(JanelaSped, PreValidacaoECriticas) {
   EXPECT_FALSE(QFile::exists(Arquivo()));
 }
 
+// A period that ends after today: the file is written with the days so
+// far, told as such, its warning in "Obs" and not counted as a criticism.
+TEST_F(JanelaSped, PeriodoAindaAbertoEAviso) {
+  const QDate hoje = QDate::currentDate();
+  const QDate inicio(hoje.year() + 1, hoje.month(), 1);
+  janela->InicioEspecialfiscal->setText(inicio.toString("dd/MM/yyyy"));
+  janela->FimEspecialFiscal->setText(inicio.addMonths(1).addDays(-1).toString("dd/MM/yyyy"));
+  TFrmSpedFiscal::Marcar(janela->CkListSpedTipo, "Venda");
+  for (const char* b : {"Bloco 0", "Bloco C", "Bloco 9"}) TFrmSpedFiscal::Marcar(janela->CkListSpedBlocos, b);
+  Gerar();
+  EXPECT_TRUE(QFile::exists(Arquivo()));
+  EXPECT_TRUE(Roteiro.Mostrou("Gerado no Diretório (" + Pasta() + "/txt) com 1 aviso(s): veja a aba \"Obs\"."))
+      << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(Roteiro.Mostrou("crítica(s)"));
+  EXPECT_EQ(CorDoArquivoGerado(), CorMensagem::Amarelo);
+  const QStringList obs = janela->MemoSpedValid->toPlainText().split('\n');
+  ASSERT_EQ(obs.filter("superior a data atual").size(), 1) << obs.join('\n').toStdString();
+  EXPECT_TRUE(obs.filter("superior a data atual").front().startsWith("Aviso: CHECAGEM INICIAL: A data final"));
+  EXPECT_TRUE(obs.filter("superior a data atual").front().endsWith("O arquivo foi gerado com o movimento até hoje; gere-o "
+                                                                   "de novo depois do fim do período para entregá-lo."));
+  EXPECT_EQ(janela->TabCentral->currentWidget(), janela->Validacao);
+  // The month of the data, ended: no warning, green.
+  Roteiro.Limpar();
+  janela->InicioEspecialfiscal->setText("01/06/2012");
+  janela->FimEspecialFiscal->setText("30/06/2012");
+  Gerar();
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (SpedFiscal.txt) Gerado no Diretório (" + Pasta() + "/txt)"));
+  EXPECT_FALSE(Roteiro.Mostrou("aviso(s)"));
+  EXPECT_FALSE(janela->MemoSpedValid->toPlainText().contains("Aviso:"));
+  EXPECT_EQ(CorDoArquivoGerado(), CorMensagem::Verde) << janela->MemoSpedValid->toPlainText().toStdString();
+}
+
 TEST_F(JanelaSped, EntradaDoMenuFiscal) {
   Documento("OS-0001", "0", "MARIA", "103", "5102", 40);
   Linha("OS-0001", "B", 1, 40, 18);
