@@ -754,7 +754,7 @@ protected:
   // Space); "Gerar" (Alt+G). ICMS owed with no obligation typed: the one
   // the configuration's revenue code and day give is taken ("Sim");
   // "Arquivo (SpedFiscal.txt) Gerado ..." (the days still to come told as a
-  // criticism; Enter); "Sair" (Alt+S). The file follows the published layout (each register's
+  // warning; Enter); "Sair" (Alt+S). The file follows the published layout (each register's
   // fields, their order, the counts of 9900 and 9999, E116 against E110);
   // the C100 of each note, by its key: model 55, "00" for the regular note
   // and "02" for the cancelled one.
@@ -816,6 +816,55 @@ protected:
                                        "vendadet d on d.numero=v.numero where v.numero='%1'")
                             .arg(venda),
                         QStringLiteral("MERCADO BOA VISTA|00001|1.0000|10.0000"), 10000);
+  }
+
+  // A customer's order, whose price is open to who holds its right (the
+  // sale's stays the product's): "Tipo" (Alt+T), "Pedido" typed on it
+  // (a space would drop its list); Tab to the documents, Insert, the
+  // customer and Enter (a shop whose register is not yet set up: no fiscal
+  // printer here, so the order is the office's to make). Two lines
+  // of the product by the sale's keys up to the price (the second asked
+  // whether the product goes again: "Sim"), typed over: on the first as
+  // Enter leaves it selected, on the second after End and Shift+Home;
+  // Enter saves each at the price typed.
+  void PedidoComPrecoDigitado() {
+    Teclas(QStringLiteral("Alt+T"));
+    Digitar(QStringLiteral("Pedido"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("MERCADO BOA VISTA"));
+    const struct {
+      QStringList antes;  // keys in the price before the digits
+      const char* qtde;
+      const char* preco;
+    } linhas[] = {{{}, "2", "12,50"}, {{QStringLiteral("End"), QStringLiteral("Shift+Home")}, "1", "11"}};
+    int gravadas = 0;
+    for (const auto& l : linhas) {
+      Teclas(QStringLiteral("Alt+I"));
+      DigitarEnter(QStringLiteral("00001"));
+      if (gravadas > 0) {
+        ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "código [00001] já lançado, deseja lançar outra vez ?"
+        Teclas(QStringLiteral("Alt+S"));
+        ASSERT_TRUE(JanelaAtiva(QStringLiteral("Pedido de Cliente*")));
+      }
+      Teclas(QStringLiteral("Return"));
+      DigitarEnter(QString::fromLatin1(l.qtde));
+      for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
+      for (const QString& tecla : l.antes) Teclas(tecla);
+      DigitarEnter(QString::fromLatin1(l.preco));
+      // The next line once this one is stored, as the clerk sees it go.
+      ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from vendadet where numero like 'PD-%'"),
+                               QString::number(++gravadas)))
+          << l.preco;
+      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Pedido de Cliente*"))) << l.preco;
+    }
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',d.codigo,d.qtde,round(d.precovenda,2),"
+                                            "round(d.total,2)) order by d.recno) from venda v join vendadet d on "
+                                            "d.numero=v.numero where v.numero like 'PD-%' and v.cliente='MERCADO BOA "
+                                            "VISTA'"),
+                             QStringLiteral("00001|2.0000|12.50|25.00,00001|1.0000|11.00|11.00")))
+        << Valor(QStringLiteral("select group_concat(concat_ws('|',numero,codigo,qtde,precovenda,total)) from vendadet"))
+               .toStdString();
   }
 
   // The authority down ("Gerar" with its service stopped): the note is
@@ -1065,6 +1114,10 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   // The day's remittance to the bank, of the first sale's two boletos.
   Passo(QStringLiteral("remessa"));
   SairDaNfe();
+  ASSERT_FALSE(HasFatalFailure());
+  // Before it, a customer's order whose price is typed over.
+  Passo(QStringLiteral("pedido"));
+  PedidoComPrecoDigitado();
   ASSERT_FALSE(HasFatalFailure());
   SairDoMovimento();
   ASSERT_FALSE(HasFatalFailure());

@@ -397,6 +397,9 @@ public:
   // The rest of the toolbar, by name ("BtNfe", "ComoPagar", "FiltroOn" ...).
   QList<TBotaoImagem*> Botoes;
   TBotaoImagem* Botao(const QString& nome) const;
+  // The toolbar's rows fitted to a screen `larguraTela` pixels wide (the
+  // buttons a kind shows change their width): see AjustarBotoesALargura.
+  void AjustarALarguraDaTela(int larguraTela);
   QPushButton *BtIncluirItem = nullptr, *BtGravarItem = nullptr;
   QLineEdit *EdCliente = nullptr, *EdVendedor = nullptr, *EdData = nullptr, *EdNf = nullptr, *EdPlaca = nullptr,
             *DescontoTotal = nullptr, *TotalGeral = nullptr;
@@ -513,6 +516,9 @@ private:
   void montarFiltro();
   void montarRodape(QLayout* rodape);
   void criarBotoes(QLayout* barra);
+  // The toolbar's two rows and their buttons.
+  QWidget *m_linhaBarra1 = nullptr, *m_linhaBarra2 = nullptr;
+  QList<TBotaoImagem*> m_botoesLinha1, m_botoesLinha2;
   void preencherLista();
   void preencherItens();
   void colorirLista();

@@ -1,6 +1,8 @@
 // The movement form's toolbar and footer, and how a kind's rows of the
 // rights, buttons and columns tables are put on them.
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,8 +96,12 @@ void somenteLeitura(QLineEdit* e, bool leitura) {
 }  // namespace
 
 void TEstoqueSaida::criarBotoes(QLayout* barra) {
-  auto* linha1 = new QHBoxLayout;
-  auto* linha2 = new QHBoxLayout;
+  m_linhaBarra1 = new QWidget(this);
+  m_linhaBarra2 = new QWidget(this);
+  auto* linha1 = new QHBoxLayout(m_linhaBarra1);
+  auto* linha2 = new QHBoxLayout(m_linhaBarra2);
+  linha1->setContentsMargins(0, 0, 0, 0);
+  linha2->setContentsMargins(0, 0, 0, 0);
   for (const BotaoBarra& b : kBarra) {
     auto* botao = new TBotaoImagem(QString::fromLatin1(b.Figura), QString::fromUtf8(b.Texto),
                                    QString::fromUtf8(b.Dica), this);
@@ -115,10 +121,11 @@ void TEstoqueSaida::criarBotoes(QLayout* barra) {
       linha1->addWidget(CbTipo);
     }
     (b.PrimeiraLinha ? linha1 : linha2)->addWidget(botao);
+    (b.PrimeiraLinha ? m_botoesLinha1 : m_botoesLinha2) << botao;
   }
   linha2->addStretch();
-  static_cast<QBoxLayout*>(barra)->addLayout(linha1);
-  static_cast<QBoxLayout*>(barra)->addLayout(linha2);
+  barra->addWidget(m_linhaBarra1);
+  barra->addWidget(m_linhaBarra2);
   BtIncluir = Botao(QStringLiteral("BtIncluir"));
   BtEditar = Botao(QStringLiteral("BtEditar"));
   BtExcluir = Botao(QStringLiteral("BtExcluir"));
@@ -128,6 +135,14 @@ void TEstoqueSaida::criarBotoes(QLayout* barra) {
   BtAtivo = Botao(QStringLiteral("BtAtivo"));
   SaidaGeral = Botao(QStringLiteral("SaidaGeral"));
   Botao(QStringLiteral("FiltroOn"))->hide();
+}
+
+void TEstoqueSaida::AjustarALarguraDaTela(int larguraTela) {
+  // Room for the window's margins and the window manager's frame.
+  AjustarBotoesALargura(m_botoesLinha1, m_linhaBarra1, larguraTela - 30);
+  AjustarBotoesALargura(m_botoesLinha2, m_linhaBarra2, larguraTela - 30);
+  m_linhaBarra1->updateGeometry();
+  m_linhaBarra2->updateGeometry();
 }
 
 TBotaoImagem* TEstoqueSaida::Botao(const QString& nome) const {
@@ -250,6 +265,8 @@ void TEstoqueSaida::AplicarDireitosTipo() {
     somenteLeitura(InicioFiltro, true);
   }
   aplicarColunas();
+  // The kind's buttons shown, the toolbar fits the screen again.
+  if (const QScreen* tela = QGuiApplication::primaryScreen()) AjustarALarguraDaTela(tela->availableGeometry().width());
 }
 
 bool TEstoqueSaida::ColunaCabecalhoVisivel(const QString& campo) const {

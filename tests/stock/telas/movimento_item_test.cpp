@@ -35,13 +35,18 @@ protected:
     ASSERT_EQ(Focado(), "EdCliente") << Roteiro.Textos().toStdString();
     Digitar("MARIA");
     Enter();
+    ItemAteODesconto("3");
+  }
+  // On the document of the window: "Novo Ítem", product A by its code, Enter
+  // past the unit, `qtde` typed: the discount is next.
+  void ItemAteODesconto(const char* qtde) {
     janela->BtIncluirItem->setFocus();
     Tecla(Qt::Key_Space, {}, " ");
     ASSERT_EQ(Focado(), "EdCodigo") << Roteiro.Textos().toStdString();
     Digitar("a");
     Enter();
     Enter();
-    Digitar("3");
+    Digitar(qtde);
     Enter();
     ASSERT_EQ(Focado(), "EdDesconto") << Roteiro.Textos().toStdString();
   }
@@ -250,6 +255,83 @@ TEST_F(LinhaPeloTeclado, NaturezaEscolhidaNaCelula) {
   EXPECT_EQ(ValorRede("select natureza from venda where recno=" + QString::number(janela->Arq->Venda.Recno)), "5.102");
   EXPECT_EQ(janela->DbgVenda->texto(janela->DbgVenda->currentRow(), coluna), "5.102");
   Vizinhos().PesquisaF3 = pesquisaAntes;
+}
+
+// In the fiscal edition the sale keeps the product's price, and a customer's
+// order takes the one typed (its kind's value right): the kind chosen on
+// "Tipo" by keys after a sale, Tab to the documents, Insert; the price
+// typed over as Enter leaves it selected, or after End and Shift+Home.
+TEST_F(LinhaPeloTeclado, PedidoDoClienteComPrecoDigitado) {
+  ProdutoEClienteDaVenda();
+  Direitos({"VendaIncluir", "vendaalterar", "VendaMudaAntigo", "vendaver", "pedidover", "pedidoincluir",
+            "pedidoalterar", "pedidovalor", "pedidomudaantigo"});
+  const QString versao = Proceda->VersaoEspecial.Text;
+  Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
+  LinhaAteODesconto(QSize(1024, 768));
+  for (int i = 0; i < 3; ++i) Enter();
+  SalvarDocumento();
+  ASSERT_EQ(ValorRede("select count(*) from vendadet"), "1");
+  janela->CbTipo->setFocus();
+  Digitar("Pedido C");
+  ASSERT_EQ(janela->LegendaTipo(), QString::fromUtf8("Pedido Cliente"));
+  Tecla(Qt::Key_Tab);
+  ASSERT_EQ(Focado(), "DbgVenda");
+  Tecla(Qt::Key_Insert);
+  ASSERT_EQ(Focado(), "EdCliente") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(janela->EdNf->text(), QString());
+  Digitar("MARIA");
+  Enter();
+  const struct {
+    QList<int> antes;  // keys in the price before the digits
+    const char* preco;
+  } linhas[] = {{{}, "12,50"}, {{Qt::Key_End, -Qt::Key_Home}, "11"}};
+  for (const auto& l : linhas) {
+    SCOPED_TRACE(l.preco);
+    ItemAteODesconto("2");
+    Enter();
+    Enter();
+    ASSERT_EQ(Focado(), "EdPreco");
+    ASSERT_FALSE(janela->EdPreco->isReadOnly());
+    for (int tecla : l.antes) Tecla(qAbs(tecla), tecla < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+    Digitar(QString::fromLatin1(l.preco));
+    Enter();
+    EXPECT_FALSE(janela->Arq->ItemEditando || janela->Arq->ItemInserindo) << Roteiro.Textos().toStdString();
+  }
+  SalvarDocumento();
+  EXPECT_EQ(ValorRede("select group_concat(concat(round(d.precovenda,2),'|',round(d.total,2)) order by d.recno) from "
+                      "vendadet d join venda v on v.numero=d.numero where v.numero like 'PD-%'"),
+            "12.50|25.00,11.00|22.00")
+      << Roteiro.Textos().toStdString();
+  Proceda->VersaoEspecial.Text = versao;
+}
+
+// Each kind shows its own buttons: at 1024 pixels the toolbar still fits
+// the screen (the captions smaller, or the pictures alone with the caption
+// in the hint), the window's least width inside it with the frame; at 1366
+// the buttons stay as designed.
+TEST_F(LinhaPeloTeclado, BarraCabeNaTelaEmCadaTipo) {
+  Direitos({"vendaver", "VendaIncluir", "pedidover", "pedidoincluir", "compraver", "compraincluir", "osver",
+            "osincluir", "orcamentover", "OrcamentoIncluir", "prepedidover", "consignacaover", "orcamentoconverter",
+            "EmitirRecibo", "pedidocancelar", "oscancelar", "vendacancelar", "EstVerEstoque", "EstVerProdutos"});
+  janela = new TEstoqueSaida;
+  janela->show();
+  for (const char* tipo : {"Venda", "Pedido Cliente", "Compra", "Ordem de Serviço", "Orçamento", "Pré-Pedido",
+                           "Venda Consignada"}) {
+    SCOPED_TRACE(tipo);
+    janela->EscolherTipo(QString::fromUtf8(tipo));
+    for (const int largura : {1024, 1366}) {
+      SCOPED_TRACE(largura);
+      janela->AjustarALarguraDaTela(largura);
+      janela->layout()->activate();
+      EXPECT_LE(janela->minimumSizeHint().width(), largura - 20);
+      for (TBotaoImagem* b : janela->Botoes)
+        if (b->toolButtonStyle() == Qt::ToolButtonIconOnly) {
+          EXPECT_TRUE(b->toolTip().contains(b->text())) << b->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(janela->BtIncluir->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(janela->BtIncluir->font().pointSize(), QApplication::font().pointSize());
+  }
 }
 
 // The observation of a posted sale: typed without the right, the edit is
