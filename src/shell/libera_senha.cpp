@@ -276,7 +276,10 @@ bool TLiberaSenha::LiberacaoAutorizacao(const QString& titulo, const QString& ch
   if (RoteiroExibir)
     RoteiroExibir(janela);
   else
-    janela.exec();
+    // Over the window that asked, in its layer when it stays on top (the
+    // register's fiscal functions do): shown plainly, the release went
+    // under them and the keys typed for it reached them instead.
+    ExecutarJanelaModal(&janela);
   DevolverTeclas(anterior, janela);
 
   if (!janela.Liberado) {

@@ -77,6 +77,21 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   }
 
+  // The cashier of the guide logs in, opens the register with her opening
+  // balance and sells one 10,00 (see VendaDeDez).
+  void OperadoraAbreEVende(const QString& totais) {
+    Entrar(QStringLiteral("BIA"), QStringLiteral("1234"));
+    ASSERT_FALSE(HasFatalFailure());
+    CaixaAberto();
+    ASSERT_FALSE(HasFatalFailure());
+    VendaDeDez(totais);
+  }
+  // Esc leaves the register for the main menu.
+  void SairDoCaixa() {
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
   // One more 10,00 sale in cash on the register (its seller asked), the
   // sales' totals after it.
   void VendaDeDez(const QString& totais) {
@@ -277,10 +292,56 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("0")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
 
-  // 7. The X reading, the operator's drawer closing and the Z from the
-  // register's utilities (F11), the register selling after each: the fiscal
-  // functions (F12), F5 the X, asked and confirmed, on the printer's
-  // journal; Esc back to the utilities and to the register, a sale.
+  // 7. The utilities' windows as the supervisor has them, by their keys,
+  // each over them and drawn, Esc back to them (the cash report first asks
+  // for the supervisor's release: Esc refuses it); then Esc to the register.
+  Passo(QStringLiteral("janelas dos utilitários"));
+  Utilitarios();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::pair<const char*, const char*> janelas[] = {{"F2", "Autorização para Relatório"},
+                                                         {"F3", "Retirada de dinheiro do Caixa"},
+                                                         {"F4", "Outros Recebimentos no Caixa"},
+                                                         {"F7", "*Fechamento de Caixa*"},
+                                                         {"F10", "Nota Fiscal"},
+                                                         {"Alt+D", "*Capturar fita detalhe*"},
+                                                         {"Alt+X", "Movimento de Caixa*"},
+                                                         {"Alt+I", "*Impressora*"},
+                                                         {"Alt+B", "Transações Cartão Banese"}};
+  for (const auto& [tecla, titulo] : janelas) {
+    SCOPED_TRACE(tecla);
+    Teclas(QString::fromLatin1(tecla));
+    AbertaPorCima(QString::fromUtf8(titulo));
+    ASSERT_FALSE(HasFatalFailure());
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
+    EXPECT_TRUE(JanelaFechada(QString::fromUtf8(titulo)));
+  }
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+
+  // 8. The cashier takes the register: Esc leaves it, the supervisor
+  // registers the cashier of the guide with her two rights (see
+  // FuncionariaDoCaixa) and changes user (Esc on the module list, "Sim");
+  // the cashier logs in and opens the register with her own opening
+  // balance. The rest of the day is hers.
+  Passo(QStringLiteral("troca de operadora"));
+  SairDoCaixa();
+  ASSERT_FALSE(HasFatalFailure());
+  FuncionariaDoCaixa();
+  ASSERT_FALSE(HasFatalFailure());
+  VoltarALista();
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja sair e trocar de usuário ?"
+  Teclas(QStringLiteral("Alt+S"));
+  OperadoraAbreEVende(QStringLiteral("60.00,20.00,10.00,10.00"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  // 9. The X reading, her drawer closing and the Z from the register's
+  // utilities (F11), the register selling after each: the fiscal functions
+  // (F12), F5 the X, asked and confirmed; not one of her rights, the
+  // supervisor releases it with her password (see Liberar), in a window
+  // over the fiscal functions, drawn; on the printer's journal. Esc back to the utilities and to the register, a
+  // sale.
   Passo(QStringLiteral("leitura x"));
   const int fitaAntesDoX = Fita().size();
   Teclas(QStringLiteral("F11"));
@@ -290,12 +351,15 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Teclas(QStringLiteral("F5"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "Deseja Imprimir Leitura X ?"
   Teclas(QStringLiteral("Alt+S"));
+  AbertaPorCima(QStringLiteral("Imprime Leitura X"));
+  ASSERT_FALSE(HasFatalFailure());
+  Liberar(QStringLiteral("SEGREDO"));
   ASSERT_TRUE(EsperarNaFita(QStringLiteral("LEITURA X"), 20000, fitaAntesDoX));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Rotinas Genéricas Fiscais")));
   Passo(QStringLiteral("venda depois da leitura x"));
   VoltarAoCaixa();
   ASSERT_FALSE(HasFatalFailure());
-  VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00"));
+  VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00,10.00"));
   ASSERT_FALSE(HasFatalFailure());
 
   // The operator's blind closing: F11, F5 "Fechamento", over the utilities
@@ -320,19 +384,19 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   // group, and the closing's balance their sum; nothing counted yet.
   const QString porForma = QStringLiteral(
       "select group_concat(concat(g,'|',format(v,2),'|',q) order by g) from (select case when formapagamento=' CAIXA "
-      "INICIAL' then 'CAIXA INICIAL' else formapagamento end g,sum(valor) v,count(*) q from caixa where operador='ANA' "
+      "INICIAL' then 'CAIXA INICIAL' else formapagamento end g,sum(valor) v,count(*) q from caixa where operador='BIA' "
       "and numerocaixa='07' and dataemissao=current_date group by g) x");
   const QString esperado = Valor(porForma);
   EXPECT_TRUE(esperado.startsWith(QStringLiteral("CAIXA INICIAL|100.00|1,"))) << esperado.toStdString();
   EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(formapagamento,'|',format(valorsistema,2),'|',"
                                           "format(qtdesistema,0)) order by formapagamento) from apuradodet where "
-                                          "operador='ANA' and numerocaixa='07' and data=current_date"),
+                                          "operador='BIA' and numerocaixa='07' and data=current_date"),
                            esperado));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',count(*),format(sum(saldosistema),2),"
-                                          "coalesce(max(fechamento),'')) from apurado where operador='ANA' and "
+                                          "coalesce(max(fechamento),'')) from apurado where operador='BIA' and "
                                           "numerocaixa='07' and data=current_date"),
                            QStringLiteral("1|%1|").arg(Valor(QStringLiteral(
-                               "select format(sum(valor),2) from caixa where operador='ANA' and numerocaixa='07' and "
+                               "select format(sum(valor),2) from caixa where operador='BIA' and numerocaixa='07' and "
                                "dataemissao=current_date")))));
   // "&Preview" (Alt+P) shows the printout's panel over the screen's middle
   // (pressed by its key, the button answers a moment later: the screen
@@ -343,7 +407,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   // next line's count. Each line stored as typed, no difference left.
   const QString contado = Valor(QStringLiteral(
       "select group_concat(concat(format(qtdesistema,0),'|',replace(format(valorsistema,2),'.',',')) order by "
-      "formapagamento separator ' ') from apuradodet where operador='ANA' and numerocaixa='07' and data=current_date"));
+      "formapagamento separator ' ') from apuradodet where operador='BIA' and numerocaixa='07' and data=current_date"));
   for (const QString& linha : contado.split(QLatin1Char(' '))) {
     Digitar(linha.section(QLatin1Char('|'), 0, 0));
     Teclas(QStringLiteral("Return"));
@@ -352,7 +416,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   }
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',count(*),sum(qtdeoperadora=qtdesistema),"
                                           "sum(valoroperadora=valorsistema),sum(valordiferenca<>0)) from apuradodet "
-                                          "where operador='ANA' and numerocaixa='07' and data=current_date"),
+                                          "where operador='BIA' and numerocaixa='07' and data=current_date"),
                            QStringLiteral("%1|%1|%1|0").arg(contado.split(QLatin1Char(' ')).size())))
       << contado.toStdString();
   const TJanelaX fechamento = Tela.JanelaComTitulo(QStringLiteral("*Fechamento de Caixa*"));
@@ -368,14 +432,14 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
   };
   const QStringList formas = Valor(QStringLiteral("select group_concat(formapagamento) from apuradodet where "
-                                                  "operador='ANA'"))
+                                                  "operador='BIA'"))
                                  .split(QLatin1Char(','));
   EXPECT_TRUE(Esperar(
       [&] {
         const QString texto = impresso();
         for (const QString& forma : formas)
           if (!texto.contains(forma)) return false;
-        return texto.contains(QStringLiteral("ANA"));
+        return texto.contains(QStringLiteral("BIA"));
       },
       QStringLiteral("the closing printed with each of its forms")))
       << impresso().toStdString();
@@ -383,51 +447,37 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
   EXPECT_TRUE(JanelaFechada(QStringLiteral("Fechar Caixa Operador")));
-  // The utilities' other windows of the cashier by their keys, each over
-  // them and drawn, Esc back to them (the cash report first asks for the
-  // supervisor's release: Esc refuses it); then Esc to the register.
-  Passo(QStringLiteral("janelas dos utilitários"));
-  const std::pair<const char*, const char*> janelas[] = {{"F2", "Autorização para Relatório"},
-                                                         {"F3", "Retirada de dinheiro do Caixa"},
-                                                         {"F4", "Outros Recebimentos no Caixa"},
-                                                         {"F7", "*Fechamento de Caixa*"},
-                                                         {"Alt+D", "*Capturar fita detalhe*"}};
-  for (const auto& [tecla, titulo] : janelas) {
-    SCOPED_TRACE(tecla);
-    Teclas(QString::fromLatin1(tecla));
-    AbertaPorCima(QString::fromUtf8(titulo));
-    ASSERT_FALSE(HasFatalFailure());
-    Teclas(QStringLiteral("Esc"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
-    EXPECT_TRUE(JanelaFechada(QString::fromUtf8(titulo)));
-  }
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   Passo(QStringLiteral("venda depois do fechamento"));
-  VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00,10.00"));
+  VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00,10.00,10.00"));
   ASSERT_FALSE(HasFatalFailure());
 
-  // The Z: F11, F12, F6, asked and confirmed, on the journal with the day's
-  // gross sale.
+  // The Z: F11, F12, F6, released by the supervisor as the X, asked and
+  // confirmed, on the journal with the day's gross sale.
   Passo(QStringLiteral("redução z"));
   Utilitarios();
   ASSERT_FALSE(HasFatalFailure());
   Teclas(QStringLiteral("F12"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Rotinas Genéricas Fiscais")));
   const auto antesDoZ = ArquivosTxt();
-  ReducaoZ(fitaAntesDoX);
+  Teclas(QStringLiteral("F6"));
+  AbertaPorCima(QStringLiteral("Imprime Redução Z"));
   ASSERT_FALSE(HasFatalFailure());
-  // The day's gross sale: the 110,00 sold and the 10,00 of the coupon the
+  Liberar(QStringLiteral("SEGREDO"));
+  ReducaoZConfirmada(fitaAntesDoX);
+  ASSERT_FALSE(HasFatalFailure());
+  // The day's gross sale: the 120,00 sold and the 10,00 of the coupon the
   // crash left open, cancelled at the next start; the cancellations and the
   // rate add up to it, and the grand total holds the coupons closed.
-  EXPECT_TRUE(EsperarNaFita(QStringLiteral("VENDA BRUTA DIARIA: 120,00"), 20000, fitaAntesDoX));
-  EXPECT_TRUE(EsperarNaFita(QStringLiteral("GT: 110,00"), 20000, fitaAntesDoX));
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("VENDA BRUTA DIARIA: 130,00"), 20000, fitaAntesDoX));
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("GT: 120,00"), 20000, fitaAntesDoX));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(sum(vendabruta),2),format(sum(impcancelamento),2),"
                                           "format(sum(vendabruta-impcancelamento-coalesce(impdesconto,0)),2)) from sint60a"),
-                           QStringLiteral("120.00|10.00|110.00"), 60000));
+                           QStringLiteral("130.00|10.00|120.00"), 60000));
   // After the Z the day's movement by ECF is written, signed and told
   // ("Sucesso", Enter): the file of the model's code, the printer's serial
-  // and the day, with the Z and the day's five coupons.
+  // and the day, with the Z and the day's six coupons.
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso"), 60000));
   Teclas(QStringLiteral("Return"));
   EXPECT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis"), 60000));
@@ -442,7 +492,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   QStringList totais;
   for (const QString& r : registros.filter(QRegularExpression(QStringLiteral("^R04")))) totais << ConferenciaPaf::Campos(r).value(13);
   totais.sort();
-  EXPECT_EQ(totais.join(','), QStringLiteral("00000000001000,00000000001000,00000000001000,00000000002000,00000000006000"))
+  EXPECT_EQ(totais.join(','), QStringLiteral("00000000001000,00000000001000,00000000001000,00000000001000,00000000002000,"
+                                     "00000000006000"))
       << registros.join('\n').toStdString();
   // After the Z the register still takes its keys: Esc back to it, F11
   // opens the utilities again.
@@ -454,26 +505,19 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
 
-  // 8. The next day: Esc leaves the register, the supervisor registers the
-  // cashier of the guide with her two rights (see FuncionariaDoCaixa), the
-  // program is left for the night (see FecharPrograma) and the shop opens a
-  // day later; the cashier logs in, the register asks the new day's opening
-  // balance and she sells on the printer's new day.
+  // 10. The next day: Esc leaves the register, the program is left for the
+  // night (see FecharPrograma) and the shop opens a day later; the cashier
+  // logs in, the register asks the new day's opening balance and she sells
+  // on the printer's new day.
   Passo(QStringLiteral("dia seguinte"));
-  Teclas(QStringLiteral("Esc"));
-  ASSERT_TRUE(MenuAtivo());
-  FuncionariaDoCaixa();
+  SairDoCaixa();
   ASSERT_FALSE(HasFatalFailure());
   FecharPrograma();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(DiasDepois(1));
   ASSERT_TRUE(IniciarPrograma());
-  Entrar(QStringLiteral("BIA"), QStringLiteral("1234"));
-  ASSERT_FALSE(HasFatalFailure());
   const int fitaDoDia = Fita().size();
-  CaixaAberto();
-  ASSERT_FALSE(HasFatalFailure());
-  VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00,10.00,10.00"));
+  OperadoraAbreEVende(QStringLiteral("60.00,20.00,10.00,10.00,10.00,10.00,10.00"));
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Valor(QStringLiteral("select concat_ws('|',data,operador) from venda order by numero desc limit 1")),
             Hoje().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("|BIA"));

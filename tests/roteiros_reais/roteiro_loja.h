@@ -384,14 +384,14 @@ protected:
   // A release window (a supervisor's password for an operation) the keys
   // are on: from the release number, Tab goes to the password past the
   // user list: back to the list, its first user (the shop's supervisor),
-  // the password, the reason.
-  void Liberar(const QString& senha, const QString& motivo) {
+  // the password, the reason when the operation asks for one.
+  void Liberar(const QString& senha, const QString& motivo = QString()) {
     Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("Shift+Tab"));
     Teclas(QStringLiteral("Down"));
     Teclas(QStringLiteral("Return"));
     DigitarEnter(senha);
-    DigitarEnter(motivo);
+    if (!motivo.isEmpty()) DigitarEnter(motivo);
   }
 
   // Utilities, Configuration, "Impressora Fiscal": "Definir Modelo
@@ -832,6 +832,10 @@ protected:
   // and the Z goes on, on the journal (after `desdeLinha` lines).
   void ReducaoZ(int desdeLinha = 0) {
     Teclas(QStringLiteral("F6"));
+    ReducaoZConfirmada(desdeLinha);
+  }
+  // The Z's question and what follows it (the Z asked for: see ReducaoZ).
+  void ReducaoZConfirmada(int desdeLinha) {
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Operação Perigosa")));
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "Função não suportada pelo modelo de ECF utilizado"
