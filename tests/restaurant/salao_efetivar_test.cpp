@@ -1027,7 +1027,8 @@ TEST_F(EfetivarSalao, BalcaoComCupomETicketsDeProduto) {
 
 // A delivery order (as its window leaves it: the order, its items and its
 // total) paid by keys in the delivery tab: the coupon, the titles and cash
-// entries, the change kept on the order, and no table touched.
+// entries, the change kept on the order, no table touched, and the keys
+// back on the order list, where F6 brings its slip.
 TEST_F(EfetivarSalao, DeliveryPagoComCupomETroco) {
   Produto("10", "PIZZA", 45);
   const QString n = "PD-00000012/25";
@@ -1051,6 +1052,12 @@ TEST_F(EfetivarSalao, DeliveryPagoComCupomETroco) {
   F2(r);
   EXPECT_EQ(r->LbTroco->text(), "Troco R$ 5,00");
   F2(r);
+  // The keys back on the order list, where Esc leaves and F6 brings the
+  // order's slip.
+  EXPECT_EQ(QApplication::focusWidget(), r->DbgDelivery);
+  TeclaTeste(r->DbgDelivery, Qt::Key_F6);
+  EXPECT_TRUE(r->PnPreDelivery->isVisible());
+  EXPECT_EQ(r->EdPedidoDelivery->text(), n);
   DesligarFiscal();
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(ecf.Ccf(), cupons + 1);

@@ -25,7 +25,8 @@
 // box showing the change the coupon printed; a
 // delivery: a customer with her phone and address, the delivery fee the
 // service product's price, the order by keys with its fee, paid with its
-// coupon, and its delivery slip; then
+// coupon, and its delivery slip, and another order paid in cash above
+// the bill beside a card; then
 // a product group made through its window and the fast food's sale, its
 // coupon with the consumer's CPF; the counter's sale and its coupon; a
 // salad sold by weight and the hall's serial scale (C&F P15 on a COM port
@@ -539,17 +540,48 @@ protected:
     ASSERT_TRUE(MenuAtivo());
   }
 
-  // Melvora, "Vendas Delivery" (the panel's fourth tile): Alt+I a new order
-  // for the terminal's delivery man, its customer searched in her account
-  // window by her phone (the keys on it: the phone, Enter lists, Enter
-  // shows, Enter chooses); the dish by
-  // its code (Alt+C). F5, the payment panel on the order: its service key
-  // (Alt+S) puts the delivery fee on; Enter past the discounts to the first
-  // amount, the bill in cash, F2; no CPF ("Não"). The coupon on the
-  // printer's journal carries the fee and is the sale stored. Then F6, the
-  // delivery slip: Enter along its fields prints it on the pre-bill's
-  // printer with the customer's address, the fee and the payment. Esc on
-  // the order list leaves.
+  // On the order list: Alt+I a new order for the terminal's delivery man,
+  // its customer searched in her account window by her phone (the keys on
+  // it: the phone, Enter lists, Enter shows, Enter chooses); the dish by its
+  // code (Alt+C); F5, the payment panel on the order, its service key
+  // (Alt+S) puts the delivery fee on, Enter past the discounts leaves the
+  // keys on the first amount. The order's number.
+  void PedidoDeEntrega(QString* numero) {
+    const QString pedidos = QStringLiteral("select count(*) from venda where tipo='6'");
+    const int antes = Valor(pedidos).toInt();
+    Teclas(QStringLiteral("Alt+I"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Vida do Cliente*")));
+    DigitarEnter(QStringLiteral("3333-1111"));
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+    ASSERT_TRUE(EsperarValor(pedidos, QString::number(antes + 1)));
+    *numero = Valor(QStringLiteral("select numero from venda where tipo='6' order by recno desc limit 1"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',left(numero,3),cliente,placa,vendedor,nf) from venda "
+                                            "where numero='%1'")
+                                 .arg(*numero),
+                             QStringLiteral("PD-|JOSE DA ENTREGA|3333-1111|JOAO DA SILVA Garçom|FAZENDO")));
+    Teclas(QStringLiteral("Alt+C"));
+    DigitarEnter(QStringLiteral("1"));
+    const QString itens = QStringLiteral("select group_concat(concat(codigo,':',format(total,2)) order by recno) from "
+                                         "vendadet where numero='%1'")
+                              .arg(*numero);
+    ASSERT_TRUE(EsperarValor(itens, QStringLiteral("00001:10.00")));
+    Teclas(QStringLiteral("F5"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(itens, QStringLiteral("00001:10.00,TXSERVICO:5.00")));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select format(pagamento1,2) from cfbalcao"), QStringLiteral("15.00")));
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
+  }
+
+  // Melvora, "Vendas Delivery" (the panel's fourth tile): a new order with
+  // the dish and its fee (see PedidoDeEntrega), the bill in cash, F2; no CPF
+  // ("Não"). The coupon on the printer's journal carries the fee and is the
+  // sale stored. Then F6, the delivery slip: Enter along its fields prints
+  // it on the pre-bill's printer with the customer's address, the fee and
+  // the payment. Another order paid in cash above the bill beside a card.
+  // Esc on the order list leaves.
   void Entrega() {
     AbrirNoModuloLigado(3);
     ASSERT_FALSE(HasFatalFailure());
@@ -557,30 +589,10 @@ protected:
     SalaoPronto();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(TodasNaTela());
-    Teclas(QStringLiteral("Alt+I"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Vida do Cliente*")));
-    DigitarEnter(QStringLiteral("3333-1111"));
-    Teclas(QStringLiteral("Return"));
-    Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
-    const QString pedido = QStringLiteral("select %1 from venda where tipo='6'");
-    ASSERT_TRUE(EsperarValor(pedido.arg(QStringLiteral("concat_ws('|',left(numero,3),cliente,placa,vendedor,nf)")),
-                             QStringLiteral("PD-|JOSE DA ENTREGA|3333-1111|JOAO DA SILVA Garçom|FAZENDO")));
-    const QString numero = Valor(pedido.arg(QStringLiteral("numero")));
-    Teclas(QStringLiteral("Alt+C"));
-    DigitarEnter(QStringLiteral("1"));
-    const QString itens = QStringLiteral("select group_concat(concat(codigo,':',format(total,2)) order by recno) from "
-                                         "vendadet where numero='%1'")
-                              .arg(numero);
-    ASSERT_TRUE(EsperarValor(itens, QStringLiteral("00001:10.00")));
-
-    Passo(QStringLiteral("taxa de entrega"));
-    Teclas(QStringLiteral("F5"));
-    Teclas(QStringLiteral("Alt+S"));
-    ASSERT_TRUE(EsperarValor(itens, QStringLiteral("00001:10.00,TXSERVICO:5.00")));
-    ASSERT_TRUE(EsperarValor(QStringLiteral("select format(pagamento1,2) from cfbalcao"), QStringLiteral("15.00")));
-    Teclas(QStringLiteral("Return"));
-    Teclas(QStringLiteral("Return"));
+    QString numero;
+    PedidoDeEntrega(&numero);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString pedido = QStringLiteral("select %1 from venda where numero='") + numero + QLatin1Char('\'');
     const int fitaAntes = Fita().size();
     Teclas(QStringLiteral("F2"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
@@ -606,6 +618,25 @@ protected:
                                "TAXA DE SERVICOS", "Total a Pagar:", "15,00  == > DINHEIRO"})
       EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("caixa.txt"), QString::fromLatin1(trecho)));
     EXPECT_TRUE(ImpressoNa(QStringLiteral("caixa.txt")).contains(QStringLiteral("NUMERO :") + numero));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+
+    // Another order, paid in cash above the bill beside a card: the change
+    // to take to the customer out of the cash, shown as printed.
+    Passo(QStringLiteral("entrega com dinheiro acima e cartão"));
+    QString outro;
+    PedidoDeEntrega(&outro);
+    ASSERT_FALSE(HasFatalFailure());
+    const int fitaDoOutro = Fita().size();
+    DinheiroAcimaECartaoNaConta();
+    ASSERT_FALSE(HasFatalFailure());
+    TrocoDoCupom(outro, fitaDoOutro, QStringLiteral("15,00"), QStringLiteral("6,00"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(total,2),cupomfiscal) from venda where "
+                                            "numero='%1'")
+                                 .arg(outro),
+                             QStringLiteral("15.00|") + CooDoCupom(fitaDoOutro)));
+    SalaoPronto();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
     // The slip leaves the keys on the order list, where Esc leaves.
     SairDoSalao();

@@ -1007,10 +1007,20 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
   if (!w) return false;
   // The combo's own line edit speaks for the combo.
   if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget()); combo && combo->lineEdit() == w) w = combo;
-  // The order list is the delivery page's map: Esc leaves there too.
+  // The order list is the delivery page's map: Esc leaves there too, and
+  // the hall's function keys work there as on its fields (F5 pays the
+  // order, F6 prints its slip).
   if (w == DbgDelivery) {
-    if (evento->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Escape) return false;
-    rodar([this] { SairClick(); });
+    if (evento->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->key() == Qt::Key_Escape) {
+      rodar([this] { SairClick(); });
+      return true;
+    }
+    if ((k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier)) != Qt::NoModifier ||
+        k->key() < Qt::Key_F2 || k->key() > Qt::Key_F12)
+      return false;
+    rodar([this, w, k] { DEntradaKeyDown(w, k); });
     return true;
   }
   switch (evento->type()) {

@@ -570,8 +570,12 @@ void TRestaurante::SaidaFormaClick(QObject* sender) {
   else
     SetaMesaPerifericaNovo(MesaFocada());
   // The counter has no table field: its next item is typed in "Código".
+  // Nor has the delivery page: the keys go back to its order list, where
+  // Esc leaves and Alt+I begins the next order.
   if (ModoBalcao)
     TFormProceda::FocaControle(DEntrada);
+  else if (Pagina() == TPagina::Delivery)
+    TFormProceda::FocaControle(DbgDelivery);
   else
     FocarDbMesa();
 }
