@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QAbstractItemView>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <atomic>
@@ -64,6 +65,7 @@
 #include "stock/telas/estoque_movimento_converter.h"
 #include "support/mesmo_servidor.h"
 #include "support/filho_de_morte.h"
+#include "support/acerto_morto.h"
 #include "fiscal_printer/dados/fechamento_pendente.h"
 #include "pos/morte_no_comando.h"
 #include "pos/telas/caixa_balcao.h"
@@ -1786,11 +1788,11 @@ void PagarOrdemAVista(TOficinaServico& t) {
   DefinirRoteiroModal(nullptr);
 }
 
-// The child: the workshop opened on the parent's databases and printer, the
-// order in kOrdemMorta paid in cash, killed at the point it was told,
-// counted from the terminal's pending mark to the mark cleared (0: never;
-// it prints how many statements were counted).
-void PagarOrdemAteMorrer() {
+// A kill test's child, in the program started on the parent's databases:
+// the workshop's session on the parent's printer, the workshop opened by
+// `corpo` with its statements counted from where `corpo` arms the count;
+// it prints how many were counted.
+void NaOficinaDoFilho(const std::function<TOficinaServico*(RoteiroDeTeste&)>& corpo) {
   RoteiroDeTeste roteiro;
   TFilhoDeMorte& filho = *FilhoIniciado();
   filho.Reabrir();
@@ -1802,20 +1804,47 @@ void PagarOrdemAteMorrer() {
   TGrImpFiscal camada;
   GrImpFiscal = &camada;
   ASSERT_TRUE(camada.InicializaImpressora()) << roteiro.Textos().toStdString();
-  auto* t = new TOficinaServico;
-  t->FormaAtende(QStringLiteral("N"));
-  Ativar(t);
-  t->EdNumero->setText(qEnvironmentVariable(kOrdemMorta));
-  t->BuscaClick();
-  ASSERT_EQ(t->Db().Os.Texto(QStringLiteral("numero")), qEnvironmentVariable(kOrdemMorta)) << roteiro.Textos().toStdString();
-  MorteNoComando::ArmarEntre(qEnvironmentVariableIntValue(kPontoOficinaMorta), "update cfbalcao set numero='",
-                             "update cfbalcao set numero=''");
-  PagarOrdemAVista(*t);
+  TOficinaServico* t = corpo(roteiro);
   MorteNoComando::Desarmar();
   std::printf("PASSOS=%d\n", MorteNoComando::Contados());
   std::fflush(stdout);
   delete t;
   GrImpFiscal = nullptr;
+}
+
+// The child: the workshop opened on the parent's databases and printer, the
+// order in kOrdemMorta paid in cash, killed at the point it was told,
+// counted from the terminal's pending mark to the mark cleared (0: never).
+void PagarOrdemAteMorrer() {
+  NaOficinaDoFilho([](RoteiroDeTeste& roteiro) {
+    auto* t = new TOficinaServico;
+    t->FormaAtende(QStringLiteral("N"));
+    Ativar(t);
+    t->EdNumero->setText(qEnvironmentVariable(kOrdemMorta));
+    t->BuscaClick();
+    EXPECT_EQ(t->Db().Os.Texto(QStringLiteral("numero")), qEnvironmentVariable(kOrdemMorta))
+        << roteiro.Textos().toStdString();
+    MorteNoComando::ArmarEntre(qEnvironmentVariableIntValue(kPontoOficinaMorta), "update cfbalcao set numero='",
+                               "update cfbalcao set numero=''");
+    PagarOrdemAVista(*t);
+    return t;
+  });
+}
+
+const char* const kPontoAcertoOficina = "VARNEL_OFICINA_ACERTO_PONTO";
+
+// The child of a second stop: the workshop opened after a first stop, its
+// settlement killed at the point it was told, counted from its first
+// reading of the terminal's mark to the mark cleared (0: never).
+void AbrirOficinaAteMorrer() {
+  NaOficinaDoFilho([](RoteiroDeTeste&) {
+    MorteNoComando::ArmarEntre(qEnvironmentVariableIntValue(kPontoAcertoOficina),
+                               "select numero,coo,cupomfechado,fechamento from cfbalcao",
+                               "update cfbalcao set numero=''");
+    auto* t = new TOficinaServico;
+    t->FormaAtende(QStringLiteral("N"));
+    return t;
+  });
 }
 
 }  // namespace
@@ -1824,6 +1853,86 @@ void PagarOrdemAteMorrer() {
 class OficinaMorto : public OficinaServicoTeste {
 protected:
   TFabricaDeFilhos Filhos;
+  TOficinaServico* Tela = nullptr;
+  QString Numero, Estado;
+  std::unique_ptr<TGrImpFiscal> Camada;
+
+  // The workshop in the fiscal edition with an order of lines to pay, the
+  // children's program started.
+  void Preparar() {
+    PadroesDeVenda();
+    Tela = Abrir();
+    Numero = OrdemComLinhas();
+    Camada = EdicaoFiscal(*Tela);
+    ASSERT_TRUE(Camada);
+    Estado = QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json"));
+    qputenv(kOrdemMorta, Numero.toLatin1());
+    Semear();
+    ASSERT_TRUE(IniciarFilhos(Filhos, Pasta(), IniciarFilhoComImpressora));
+  }
+  void TearDown() override {
+    qunsetenv(kOrdemMorta);
+    qunsetenv(kPontoOficinaMorta);
+    qunsetenv(kPontoAcertoOficina);
+    OficinaServicoTeste::TearDown();
+  }
+  // No payment, no mark, a printer fresh from the factory (its state file
+  // gone too), the layer off while a child pays.
+  void Semear() {
+    TEcfEmulada& ecf = EcfEmulada();
+    Rede("delete from recpag");
+    Rede("delete from hstconta");
+    Rede("delete from caixa");
+    Rede("update os set cupomfiscal='',conclusaoservico=null");
+    FechamentoPendente::Limpar(Proceda->VarnelLocal);
+    GrImpFiscal = nullptr;
+    Camada.reset();
+    ecf.UsarArquivo(Estado);
+    ecf.Zerar();
+    ecf.UsarArquivo(QString());
+    QFile::remove(Estado);
+    PrepararImpressoraDeTeste(QString::fromLatin1(kModeloOficinaMorta), Proceda->PastaPrograma());
+    auto nova = std::make_unique<TGrImpFiscal>();
+    GrImpFiscal = nova.get();
+    EXPECT_TRUE(nova->InicializaImpressora());
+    GrImpFiscal = nullptr;
+  }
+  // The order paid by a child killed at `ponto`; true when it was killed.
+  bool Pagar(int ponto, QString* saida) {
+    qputenv(kPontoOficinaMorta, QByteArray::number(ponto));
+    return Filhos.Filho(PagarOrdemAteMorrer, saida);
+  }
+  // The program started again with the printer as the child left it.
+  bool Religar() {
+    TEcfEmulada& ecf = EcfEmulada();
+    ecf.UsarArquivo(QString());
+    ecf.UsarArquivo(Estado);
+    Camada = std::make_unique<TGrImpFiscal>();
+    GrImpFiscal = Camada.get();
+    ImpressoraFiscal = QString::fromLatin1(kModeloOficinaMorta);
+    return Camada->InicializaImpressora();
+  }
+  QList<TCupomJornal> Fechados() {
+    QList<TCupomJornal> l;
+    for (const TCupomJornal& c : CuponsDoJornal(EcfEmulada().Fita()))
+      if (c.Fechado && !c.Cancelado) l << c;
+    return l;
+  }
+  // The workshop opened again (its settlement of a stop run) and closed.
+  void AbrirDeNovo() {
+    auto* aberta = new TOficinaServico;
+    aberta->FormaAtende(QStringLiteral("N"));
+    EXPECT_FALSE(EcfEmulada().CupomAberto()) << Roteiro.Textos().toStdString();
+    delete aberta;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Ativar(Tela);
+  }
+  // The cashier pays the order again in cash.
+  void PagarDeNovo() {
+    Tela->EdNumero->setText(Numero);
+    Tela->BuscaClick();
+    PagarOrdemAVista(*Tela);
+  }
 };
 
 // An order's payment in the fiscal edition killed before and after each
@@ -1835,57 +1944,12 @@ protected:
 // the order holding its number, its instalments once, concluded, no coupon
 // open and no mark left.
 TEST_F(OficinaMorto, PagamentoDaOrdemMortoEmCadaComando) {
-  PadroesDeVenda();
-  TOficinaServico* t = Abrir();
-  const QString numero = OrdemComLinhas();
-  std::unique_ptr<TGrImpFiscal> camada = EdicaoFiscal(*t);
-  ASSERT_TRUE(camada);
+  Preparar();
+  if (HasFatalFailure()) return;
   TEcfEmulada& ecf = EcfEmulada();
-  const QString estado = QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json"));
-  qputenv(kOrdemMorta, numero.toLatin1());
-  // No payment, no mark, a printer fresh from the factory (its state file
-  // gone too), the layer off while a child pays.
-  const auto semear = [&] {
-    Rede("delete from recpag");
-    Rede("delete from hstconta");
-    Rede("delete from caixa");
-    Rede("update os set cupomfiscal='',conclusaoservico=null");
-    FechamentoPendente::Limpar(Proceda->VarnelLocal);
-    GrImpFiscal = nullptr;
-    camada.reset();
-    ecf.UsarArquivo(estado);
-    ecf.Zerar();
-    ecf.UsarArquivo(QString());
-    QFile::remove(estado);
-    PrepararImpressoraDeTeste(QString::fromLatin1(kModeloOficinaMorta), Proceda->PastaPrograma());
-    auto nova = std::make_unique<TGrImpFiscal>();
-    GrImpFiscal = nova.get();
-    EXPECT_TRUE(nova->InicializaImpressora());
-    GrImpFiscal = nullptr;
-  };
-  const auto filho = [&](int ponto, QString* saida) {
-    qputenv(kPontoOficinaMorta, QByteArray::number(ponto));
-    return Filhos.Filho(PagarOrdemAteMorrer, saida);
-  };
-  // The program started again with the printer as the child left it.
-  const auto religar = [&] {
-    ecf.UsarArquivo(QString());
-    ecf.UsarArquivo(estado);
-    camada = std::make_unique<TGrImpFiscal>();
-    GrImpFiscal = camada.get();
-    ImpressoraFiscal = QString::fromLatin1(kModeloOficinaMorta);
-    return camada->InicializaImpressora();
-  };
-  const auto fechados = [&] {
-    QList<TCupomJornal> l;
-    for (const TCupomJornal& c : CuponsDoJornal(ecf.Fita()))
-      if (c.Fechado && !c.Cancelado) l << c;
-    return l;
-  };
-  semear();
-  ASSERT_TRUE(IniciarFilhos(Filhos, Pasta(), IniciarFilhoComImpressora));
+  const QString& numero = Numero;
   QString saida;
-  ASSERT_FALSE(filho(0, &saida)) << saida.toStdString();
+  ASSERT_FALSE(Pagar(0, &saida)) << saida.toStdString();
   const int passos = PassosDoFilho(saida);
   ASSERT_GT(passos, 5) << saida.toStdString();
   ASSERT_EQ(V("select count(*) from recpag"), "1") << saida.toStdString();
@@ -1894,13 +1958,13 @@ TEST_F(OficinaMorto, PagamentoDaOrdemMortoEmCadaComando) {
   int gravados = 0, devidos = 0, semCupom = 0;
   for (int ponto = 1; ponto <= 2 * passos; ++ponto) {
     SCOPED_TRACE(ponto);
-    semear();
-    if (!filho(ponto, &saida)) {
+    Semear();
+    if (!Pagar(ponto, &saida)) {
       ASSERT_LT(2 * PassosDoFilho(saida), ponto) << saida.toStdString();
     }
-    ASSERT_TRUE(religar()) << Roteiro.Textos().toStdString();
+    ASSERT_TRUE(Religar()) << Roteiro.Textos().toStdString();
     const bool pago = V("select count(*) from recpag") != "0";
-    const bool fechou = !fechados().isEmpty();
+    const bool fechou = !Fechados().isEmpty();
     // The workshop opened again settles the stop before any order is paid:
     // no coupon left open, the mark gone unless a closed coupon owes its
     // payment, which the opening tells.
@@ -1915,12 +1979,10 @@ TEST_F(OficinaMorto, PagamentoDaOrdemMortoEmCadaComando) {
           << Roteiro.Textos().toStdString();
       delete aberta;
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      Ativar(t);
+      Ativar(Tela);
     }
     Roteiro.Limpar();
-    t->EdNumero->setText(numero);
-    t->BuscaClick();
-    PagarOrdemAVista(*t);
+    PagarDeNovo();
     if (pago) {
       ++gravados;
       EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("já existem pagamentos associados"))) << Roteiro.Textos().toStdString();
@@ -1932,7 +1994,7 @@ TEST_F(OficinaMorto, PagamentoDaOrdemMortoEmCadaComando) {
     } else {
       ++semCupom;
     }
-    const QList<TCupomJornal> cupons = fechados();
+    const QList<TCupomJornal> cupons = Fechados();
     ASSERT_EQ(cupons.size(), 1) << Roteiro.Textos().toStdString();
     EXPECT_EQ(cupons.front().Total, 15000);
     EXPECT_FALSE(ecf.CupomAberto());
@@ -1947,8 +2009,58 @@ TEST_F(OficinaMorto, PagamentoDaOrdemMortoEmCadaComando) {
   EXPECT_GT(semCupom, 0);
   std::printf("pontos de morte: %d, pagamento gravado %d, cupom devido %d, sem cupom %d\n", 2 * passos, gravados, devidos,
               semCupom);
-  qunsetenv(kOrdemMorta);
-  qunsetenv(kPontoOficinaMorta);
+  SairDaEdicaoFiscal();
+}
+
+// The order's payment stopped once where it leaves it (its coupon open on
+// the printer; its coupon closed, the payment not recorded), then the
+// workshop's opening stopped at each statement of its settlement (before
+// and after each); the third opening and the cashier paying the order
+// again: paid once, on one closed coupon that the order holds, never left
+// unpayable, no mark left.
+TEST_F(OficinaMorto, AcertoMortoEmCadaComando) {
+  Preparar();
+  if (HasFatalFailure()) return;
+  QString saida;
+  ASSERT_FALSE(Pagar(0, &saida)) << saida.toStdString();
+  const int passos = PassosDoFilho(saida);
+  ASSERT_GT(passos, 5) << saida.toStdString();
+  int duasVezes = 0, semCupom = 0, impagaveis = 0, marcadas = 0;
+  TAcertoMorto m;
+  m.Tipos = QStringList{"cupom aberto", "cupom fechado sem gravar"};
+  m.Semear = [&] { Semear(); };
+  m.Pagar = [&](int ponto, QString* s) { return Pagar(ponto, s); };
+  m.Abrir = FilhoNoPonto(Filhos, kPontoAcertoOficina, AbrirOficinaAteMorrer);
+  m.Deixado = [&] {
+    EcfComoOFilhoDeixou(Proceda->PastaPrograma());
+    const bool pago = V("select count(*) from recpag") != "0";
+    return EcfEmulada().CupomAberto() ? 0 : !Fechados().isEmpty() && !pago ? 1 : -1;
+  };
+  m.Conferir = [&] {
+    ASSERT_TRUE(Religar()) << Roteiro.Textos().toStdString();
+    Roteiro.Limpar();
+    AbrirDeNovo();
+    PagarDeNovo();
+    const int pagos = V("select count(*) from recpag").toInt();
+    const QList<TCupomJornal> cupons = Fechados();
+    if (pagos == 0) ++impagaveis;
+    if (pagos > 1 || cupons.size() > 1) ++duasVezes;
+    if (pagos > cupons.size()) ++semCupom;
+    if (!FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia()) ++marcadas;
+    EXPECT_FALSE(EcfEmulada().CupomAberto());
+    EXPECT_EQ(pagos, 1) << Roteiro.Textos().toStdString();
+    ASSERT_EQ(cupons.size(), 1) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V("select cast(cupomfiscal as unsigned) from os where numero='" + Numero + "'"),
+              QString::number(cupons.front().Coo));
+  };
+  m.Rodar(passos);
+  std::printf("oficina: primeiras mortes nos pontos %s; %d pontos de morte do acerto tentados; pagas duas vezes %d, "
+              "pagas sem cupom fechado %d, impagáveis %d, marcas deixadas %d\n",
+              qPrintable(m.TextoDasPrimeiras()), m.Tentados, duasVezes, semCupom, impagaveis, marcadas);
+  EXPECT_EQ(duasVezes, 0);
+  EXPECT_EQ(semCupom, 0);
+  EXPECT_EQ(impagaveis, 0);
+  EXPECT_EQ(marcadas, 0);
   SairDaEdicaoFiscal();
 }
 
