@@ -831,8 +831,15 @@ void SoDinheiro(TBalcao* b) {
   b->Valor[1]->setText("31,23");
 }
 
+// Pays the three items all by card.
+void SoCartao(TBalcao* b) {
+  b->Valor[1]->setText("0,00");
+  b->Valor[2]->setText("31,23");
+}
+
 // The child, in the program started on the parent's databases
-// (`IniciarFilho`): sells ("cartao" or "dinheiro") on the parent's printer
+// (`IniciarFilho`): sells ("cartao": 20,00 in cash and the rest by card;
+// "so cartao"; "dinheiro") on the parent's printer
 // and TEF folders; the statements are counted from the confirmation on, and
 // it is killed at the point it was told (0: never; it then prints how many
 // statements the closing sent).
@@ -866,12 +873,13 @@ void VenderAteMorrerNoComando() {
   NoCaixaDoFilho(false, [&] {
     TBalcao* b = TBalcao::Abrir();
     ASSERT_NE(b, nullptr) << roteiro.Textos().toStdString();
-    const bool dinheiro = qEnvironmentVariable(kVendaMorta) == QLatin1String("dinheiro");
+    const QString venda = qEnvironmentVariable(kVendaMorta);
     const int ponto = qEnvironmentVariableIntValue(kPasso);
     // Counted from the first statement holding the text given, when one is.
     static const QByteArray trecho = qgetenv(kTrechoMorto);
     const bool confirmou = VenderTresItens(b, [&] {
-      if (dinheiro) SoDinheiro(b);
+      if (venda == QLatin1String("dinheiro")) SoDinheiro(b);
+      if (venda == QLatin1String("so cartao")) SoCartao(b);
       if (trecho.isEmpty())
         MorteNoComando::Armar(ponto);
       else
@@ -1071,7 +1079,7 @@ void AbrirAteMorrerNoAcerto() {
 // A first stop of the closing, where it leaves the sale.
 struct TPrimeiraMorte {
   const char* Nome;
-  const char* Venda;  // "dinheiro" or "cartao"
+  const char* Venda;  // "dinheiro", "cartao" (cash and card) or "so cartao"
   const char* Trecho;
   int Ponto;
 };
@@ -1190,7 +1198,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TPrimeiraMorte{"dinheiro, cupom aberto", "dinheiro", "cupomfechado='P'", 2},
                       TPrimeiraMorte{"dinheiro, cupom fechado", "dinheiro", "cupomfechado='S'", 2},
                       TPrimeiraMorte{"cartao aprovado, cupom aberto", "cartao", "cupomfechado='P'", 2},
-                      TPrimeiraMorte{"cartao aprovado, cupom fechado", "cartao", "cupomfechado='S'", 1}),
+                      TPrimeiraMorte{"cartao aprovado, cupom fechado", "cartao", "cupomfechado='S'", 1},
+                      TPrimeiraMorte{"so cartao aprovado, cupom aberto", "so cartao", "cupomfechado='P'", 2},
+                      TPrimeiraMorte{"so cartao aprovado, cupom fechado", "so cartao", "cupomfechado='S'", 1}),
     [](const ::testing::TestParamInfo<TPrimeiraMorte>& i) { return std::to_string(i.index); });
 
 }  // namespace
