@@ -6,7 +6,9 @@
 // a field both change is told to the one that saves it second. The shop's
 // data copied and restored by the supervisor on a workstation, as the
 // back-office guide says, each table as it was copied; a month of sales
-// archived and brought back; a seller's tablet answered by a workstation.
+// archived and brought back; a seller's tablet answered by a workstation;
+// a branch's package merged once at the head office.
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
@@ -45,6 +47,19 @@ protected:
     NumeroDoCaixa(numero);
   }
 
+  // The workstation's machine number (see NumeroDaEstacao), a customer
+  // (see ClienteNovo) and a sale to her (see VendaDoProdutoDaLoja), the
+  // movement window closed.
+  void VendaNaEstacao(const QString& numero) {
+    NumeroDaEstacao(numero);
+    ASSERT_FALSE(HasFatalFailure());
+    ClienteNovo(QStringLiteral("Padaria Sol"));
+    ASSERT_FALSE(HasFatalFailure());
+    VendaDoProdutoDaLoja(QStringLiteral("PADARIA SOL"));
+    ASSERT_FALSE(HasFatalFailure());
+    FecharMovimento();
+  }
+
   // Every table of the shop's database on the central server (those whose
   // names match `quais`): its rows' count and the sum of their checksums,
   // each column as stored (NULL told apart), with `semNumero` but the row
@@ -68,6 +83,15 @@ protected:
                              .arg(colunas, t));
     }
     return tabelas;
+  }
+
+  // Both workstations (see DuasEstacoes), the first in use, where the
+  // customer "Padaria Sol" has just been registered (see ClienteNovo).
+  void DuasEstacoesComCliente(int* segunda) {
+    DuasEstacoes(segunda);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(MudarDeEstacao(0));
+    ClienteNovo(QStringLiteral("Padaria Sol"));
   }
 
   // Tables, "Tabela de cliente" (the panel's third tile), on the list of
@@ -110,6 +134,13 @@ protected:
     if (novo) Digitar(QStringLiteral("1"));
     Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("Return"));
+    // The title falls due today: on a Saturday or a Sunday each save
+    // offers to move it to the Monday ("... ficou definida para um
+    // Sábado. Gostaria que eu mudasse para a Segunda ?"): "Não" keeps it.
+    if (Hoje().dayOfWeek() >= Qt::Saturday) {
+      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+      Teclas(QStringLiteral("Alt+N"));
+    }
   }
 
   // The field with the keys typed over (Ctrl+A): the first key asks
@@ -125,14 +156,10 @@ protected:
 };
 
 TEST_F(CentralReal, DuasEstacoesNoMesmoCliente) {
-  int segunda = 0;
-  DuasEstacoes(&segunda);
-  ASSERT_FALSE(HasFatalFailure());
-
   // The first registers the customer; both open her, the second types her
   // fax, the first her home phone; the first saves, then the second.
-  ASSERT_TRUE(MudarDeEstacao(0));
-  ClienteNovo(QStringLiteral("Padaria Sol"));
+  int segunda = 0;
+  DuasEstacoesComCliente(&segunda);
   ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("cliente nas duas estacoes"));
   TabelaDeCliente();
@@ -195,7 +222,10 @@ TEST_F(CentralReal, DuasEstacoesNoMesmoCliente) {
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
   NumeroDaEstacao(QStringLiteral("02"));
   ASSERT_FALSE(HasFatalFailure());
-  const QString mensagens = QStringLiteral("select count(*) from lg%1 where operacao like 'msg:%'")
+  // Messages shown, but the weekend's question on the due date (see
+  // RodapeDoTitulo).
+  const QString mensagens = QStringLiteral("select count(*) from lg%1 where operacao like 'msg:%' and detalhe not "
+                                           "like '%Vencimento ficou definida para um%'")
                                 .arg(Hoje().toString(QStringLiteral("MMyyyy")));
   const QString antes = Valor(mensagens);
   AbrirNoModulo(Modulo::Financeiro, QStringList(4, QStringLiteral("Right")));
@@ -303,9 +333,9 @@ TEST_F(CentralReal, DadosDaLojaRestauradosNaEstacao) {
 }
 
 // Archiving a month of movement on the central server: the second
-// workstation sells (see VendaDoProdutoDaLoja) on its machine number; the
-// first sends the month's sales to the history (see ArquivarPeriodo, from
-// the month's first day to today): none is live any more, the history holds
+// workstation sells (see VendaNaEstacao); the first sends the month's sales
+// to the history (see ArquivarPeriodo, from the month's first day to
+// today): none is live any more, the history holds
 // the sale and its line; brought back, the sales and their lines are as
 // they were, row for row, each column but the row number.
 TEST_F(CentralReal, MesArquivadoETrazidoDeVolta) {
@@ -313,13 +343,7 @@ TEST_F(CentralReal, MesArquivadoETrazidoDeVolta) {
   DuasEstacoes(&segunda);
   ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("venda na segunda estacao"));
-  NumeroDaEstacao(QStringLiteral("02"));
-  ASSERT_FALSE(HasFatalFailure());
-  ClienteNovo(QStringLiteral("Padaria Sol"));
-  ASSERT_FALSE(HasFatalFailure());
-  VendaDoProdutoDaLoja(QStringLiteral("PADARIA SOL"));
-  ASSERT_FALSE(HasFatalFailure());
-  FecharMovimento();
+  VendaNaEstacao(QStringLiteral("02"));
   ASSERT_FALSE(HasFatalFailure());
   const QString vendas = QStringLiteral("^venda(det)?$");
   const QMap<QString, QString> antes = TabelasDaLoja(vendas, true);
@@ -351,10 +375,7 @@ TEST_F(CentralReal, CargaDoTabletNaEstacao) {
   ServidorFtpTeste ftp(raiz.path(), QStringLiteral("tablet"), QStringLiteral("segredo"));
   ASSERT_FALSE(ftp.Endereco().isEmpty());
   int segunda = 0;
-  DuasEstacoes(&segunda);
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(MudarDeEstacao(0));
-  ClienteNovo(QStringLiteral("Padaria Sol"));
+  DuasEstacoesComCliente(&segunda);
   ASSERT_FALSE(HasFatalFailure());
 
   Passo(QStringLiteral("conta dos tablets na segunda estacao"));
@@ -371,6 +392,63 @@ TEST_F(CentralReal, CargaDoTabletNaEstacao) {
                       QStringLiteral("the tablets' folder on the FTP server"), 60000));
   CargaDoTablet(ftp.Endereco(), QStringLiteral("PADARIA SOL"));
   ASSERT_FALSE(HasFatalFailure());
+}
+
+// A branch's movement merged once at the head office of a central server,
+// the package carried by the shops' FTP server (a loopback one) and the
+// exchange program each installation keeps in its program folder. The head
+// office's two workstations (see DuasEstacoes); the branch a machine of its
+// own with a shop of its own on the same central server, set up by the
+// network guide with the server's administrator. The branch sells (see
+// VendaNaEstacao), becomes "LOJA01" of the group and sends its movement
+// (see FilialEnviaODia); the head office's second workstation, "MATRIZ" of
+// the same group (see MatrizDoGrupo), receives it (see ReceberDasFiliais): the sale, its line and its customer once on the
+// central database, the package taken off the server. The same package put
+// back on the server is refused, after a new login, as merged already.
+TEST_F(CentralReal, PacoteDaFilialIncorporadoNoCentral) {
+  QTemporaryDir raiz;
+  ServidorFtpTeste ftp(raiz.path(), QStringLiteral("troca"), QStringLiteral("segredo"));
+  ASSERT_FALSE(ftp.Endereco().isEmpty());
+  const QString pacote = raiz.filePath(QStringLiteral("LOJA01.zip"));
+  int segunda = 0;
+  DuasEstacoes(&segunda);
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("filial"));
+  int filial = 0;
+  ASSERT_TRUE(NovaEstacao(&filial));
+  ASSERT_TRUE(MudarDeEstacao(filial));
+  ASSERT_TRUE(MudarDeLoja(QStringLiteral("fl")));
+  OndaraNaPasta();
+  EstacaoDoCentral(true);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(IniciarPrograma());
+  PrimeiraSenha(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  VendaNaEstacao(QStringLiteral("03"));
+  ASSERT_FALSE(HasFatalFailure());
+  const QString copia = raiz.filePath(QStringLiteral("primeiro.zip"));
+  FilialEnviaODia(ftp.Endereco(), raiz.path(), copia);
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("matriz"));
+  ASSERT_TRUE(MudarDeEstacao(segunda));
+  OndaraNaPasta();
+  MatrizDoGrupo(ftp.Endereco());
+  ASSERT_FALSE(HasFatalFailure());
+  MatrizRecebeODia(pacote);
+  ASSERT_FALSE(HasFatalFailure());
+  const QString naMatriz = QString::fromLatin1(kDaFilialNaMatriz);
+
+  Passo(QStringLiteral("o mesmo pacote outra vez"));
+  ASSERT_TRUE(QFile::copy(copia, pacote));
+  FecharPrograma();
+  ASSERT_FALSE(HasFatalFailure());
+  Reabrir(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  ReceberDasFiliais(QStringLiteral("foi incorporado e n%o ser%"));
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Valor(naMatriz), QStringLiteral("1|00001=2.000|1|1"));
 }
 
 }  // namespace

@@ -39,188 +39,6 @@ protected:
     for (int i = 0; i < direitas; ++i) Teclas(QStringLiteral("Right"));
     Teclas(QStringLiteral("Return"));
   }
-
-  // The machine's number (the movement window asks for it), a customer
-  // (see ClienteNovo) and, with `contas`, the
-  // accounts of the sales' instalments (see ContasDaLoja); a sale to her in
-  // the movement window (see VendaDoProdutoDaLoja), left open on the sale.
-  void VendaNoMovimento(bool contas) {
-    Passo(QStringLiteral("numero do caixa"));
-    NumeroDoCaixa(QStringLiteral("01"));
-    ASSERT_FALSE(HasFatalFailure());
-    ClienteNovo(QStringLiteral("Padaria Sol"));
-    ASSERT_FALSE(HasFatalFailure());
-    if (contas) {
-      Passo(QStringLiteral("contas da loja"));
-      ContasDaLoja(QStringLiteral("LASER"), QStringLiteral("laser.txt"));
-      ASSERT_FALSE(HasFatalFailure());
-    }
-    Passo(QStringLiteral("venda"));
-    VendaDoProdutoDaLoja(QStringLiteral("PADARIA SOL"));
-  }
-
-  // A new shop (see AbrirLojaNova) that has made the day's sale (see
-  // VendaNoMovimento), the movement window closed.
-  void LojaNovaComVenda() {
-    AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
-    ASSERT_FALSE(HasFatalFailure());
-    VendaNoMovimento(false);
-    ASSERT_FALSE(HasFatalFailure());
-    FecharMovimento();
-  }
-
-  // The exchange program in the shop's program folder, where its
-  // installation puts it beside the program.
-  void OndaraNaPasta() {
-    ASSERT_TRUE(QFile::link(QStringLiteral(VARNEL_ONDARA), PastaDoPrograma() + QStringLiteral("/ondara")));
-  }
-
-  // The program started again on its folder: the login (see Login), any
-  // box over it answered, the main menu.
-  void Reabrir(const QString& apelido, const QString& senha) {
-    ASSERT_TRUE(IniciarPrograma());
-    Login(apelido, senha);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(ResponderAte(
-        [&] { return TTelaVirtual::TituloCasa(Tela.JanelaAtiva().Titulo, QString::fromLatin1(kMenu)); },
-        QStringLiteral("the main menu")));
-    ASSERT_TRUE(MenuAtivo());
-  }
-
-  // Tables, "Relação de empresas do grupo" (the panel's sixth tile): each
-  // company typed in a new row (Insert, its name, Enter), Alt+S saves it;
-  // the first asks whether the shop means to keep several ("Sim"), and the
-  // rows the shop had with no company become its own. Esc.
-  void EmpresasDoGrupo(const QStringList& empresas) {
-    Passo(QStringLiteral("empresas do grupo"));
-    AbrirNoModulo(Modulo::Tabelas, QStringList(5, QStringLiteral("Right")));
-    const QString janela = QStringLiteral("*Empresas do Grupo*");
-    ASSERT_TRUE(JanelaAtiva(janela));
-    for (qsizetype i = 0; i < empresas.size(); ++i) {
-      Teclas(QStringLiteral("Insert"));
-      DigitarEnter(empresas[i]);
-      Teclas(QStringLiteral("Alt+S"));
-      if (i == 0) {
-        ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Atenção")));
-        Teclas(QStringLiteral("Alt+S"));
-      }
-      ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from empresa where descricao='%1'").arg(empresas[i]),
-                               QStringLiteral("1")));
-      ASSERT_TRUE(JanelaAtiva(janela));
-    }
-    Teclas(QStringLiteral("Esc"));
-    ASSERT_TRUE(JanelaFechada(janela));
-    ASSERT_TRUE(MenuAtivo());
-  }
-
-  // Utilities, Configuration, "Internet e FTP": the shops' FTP server, the
-  // exchange's account, the head office's company and the shop's own.
-  void TrocaNaConfiguracao(const QString& ftp, const QString& propria) {
-    Passo(QStringLiteral("troca na configuracao"));
-    AbrirConfiguracao();
-    ASSERT_FALSE(HasFatalFailure());
-    CamposDaPagina(QStringLiteral("Internet e FTP"), {{3, ftp},
-                                                      {4, QStringLiteral("troca")},
-                                                      {5, QStringLiteral("segredo")},
-                                                      {6, QStringLiteral("MATRIZ")},
-                                                      {7, propria}});
-    SalvarConfiguracao(
-        QStringLiteral("select concat_ws('|',enderecoftp,usuarioftp,senhaftp,matrizftp,filialftp) from configgrl"),
-        QStringList{ftp, QStringLiteral("troca"), QStringLiteral("segredo"), QStringLiteral("MATRIZ"), propria}.join(
-            QLatin1Char('|')));
-  }
-
-  // Utilities, "Transferir dados via internet" (the panel's fourteenth
-  // tile): the exchange window, its `botao`-th button (Tabs from the
-  // first) pressed (Space), the day as the period (typed over each date,
-  // Enter after each).
-  void TrocaNoPeriodo(int botao) {
-    AbrirNoModulo(Modulo::Utilitarios, QStringList(13, QStringLiteral("Right")));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Capturar Dados FTP")));
-    for (int i = 0; i < botao; ++i) Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("space"));
-    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Defina o Período")));
-    const QString hoje = Hoje().toString(QStringLiteral("ddMMyyyy"));
-    DigitarEnter(hoje);
-    DigitarEnter(hoje);
-  }
-
-  // The branch's "Enviar Movimento para Matriz": the window closes once
-  // the package is written and the exchange program started on it.
-  void EnviarMovimento() {
-    Passo(QStringLiteral("enviar movimento"));
-    TrocaNoPeriodo(2);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Período*"), 60000));
-    ASSERT_TRUE(MenuAtivo());
-  }
-
-  // The program's messages that held `trecho` (its event log of the
-  // month keeps each one shown).
-  int Mensagens(const QString& trecho) {
-    return Valor(QStringLiteral("select count(*) from lg") + Hoje().toString(QStringLiteral("MMyyyy")) +
-                 QStringLiteral(" where operacao like 'msg:%' and detalhe like '%") + trecho + QStringLiteral("%'"))
-        .toInt();
-  }
-  // Every message the program showed, in order (a failure's account).
-  std::string Mostradas() {
-    return Valor(QStringLiteral("select group_concat(detalhe order by data separator '\n') from lg") +
-                 Hoje().toString(QStringLiteral("MMyyyy")) + QStringLiteral(" where operacao like 'msg:%'"))
-        .toStdString();
-  }
-
-  // The head office's "Receber dados das Filiais": the branches' list in
-  // the same window (taller), its branches ticked, Enter: the window shrinks
-  // out of sight while the exchange program fetches the packages; the
-  // merge ends with its account ("Captura Internet concluída ..."). The
-  // boxes it shows are taken until the menu has the keys back: one of them
-  // said `aviso`.
-  void ReceberDasFiliais(const QString& aviso) {
-    Passo(QStringLiteral("receber das filiais"));
-    const QString conta = QStringLiteral("Captura Internet conclu");
-    const int antes = Mensagens(aviso), contas = Mensagens(conta);
-    TrocaNoPeriodo(1);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(Esperar(
-        [&] {
-          const TJanelaX j = Tela.JanelaAtiva();
-          return TTelaVirtual::TituloCasa(j.Titulo, QString::fromUtf8("Defina o Período")) && j.Cliente.height() > 200;
-        },
-        QStringLiteral("the branches' list")));
-    ASSERT_TRUE(TodasNaTela());
-    Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(ResponderAte(
-        [&] {
-          return Mensagens(conta) > contas &&
-                 TTelaVirtual::TituloCasa(Tela.JanelaAtiva().Titulo, QString::fromLatin1(kMenu)) &&
-                 !Tela.JanelaComTitulo(QString::fromUtf8("Defina o Período")).Valida() &&
-                 !Tela.JanelaComTitulo(QString::fromUtf8("Atenção")).Valida();
-        },
-        QStringLiteral("the menu after the merge")))
-        << Mostradas();
-    ASSERT_TRUE(MenuAtivo());
-    EXPECT_EQ(Mensagens(aviso), antes + 1) << aviso.toStdString() << "\n" << Mostradas();
-  }
-
-  // Until `fim` holds: each box over the program answered "Sim" (Alt+S)
-  // where it asks, and taken with Enter where it tells.
-  ::testing::AssertionResult ResponderAte(const std::function<bool()>& fim, const QString& oQue) {
-    return Esperar(
-        [&] {
-          if (fim()) return true;
-          const QString titulo = Tela.JanelaAtiva().Titulo;
-          if (TTelaVirtual::TituloCasa(titulo, QStringLiteral("Responda-me*")) ||
-              TTelaVirtual::TituloCasa(titulo, QStringLiteral("Operação Perigosa*")))
-            Teclas(QStringLiteral("Alt+S"));
-          else if (TTelaVirtual::TituloCasa(titulo, QStringLiteral("Atenção*"))) {
-            Teclas(QStringLiteral("Alt+S"));
-            if (!fim() && TTelaVirtual::TituloCasa(Tela.JanelaAtiva().Titulo, QStringLiteral("Atenção*")))
-              Teclas(QStringLiteral("Return"));
-          }
-          return fim();
-        },
-        oQue, 90000);
-  }
 };
 
 TEST_F(EscritorioReal, CopiaERestauroPeloTeclado) {
@@ -752,38 +570,22 @@ TEST_F(EscritorioReal, PacoteDaFilialIncorporadoUmaVez) {
   OndaraNaPasta();
   LojaNovaComVenda();
   ASSERT_FALSE(HasFatalFailure());
-  EmpresasDoGrupo({QStringLiteral("LOJA01"), QStringLiteral("MATRIZ")});
+  const QString copia = raiz.filePath(QStringLiteral("primeiro.zip"));
+  FilialEnviaODia(ftp.Endereco(), raiz.path(), copia);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(Valor(QStringLiteral("select group_concat(empresa) from venda where cliente='PADARIA SOL'")),
             QStringLiteral("LOJA01"));
-  TrocaNaConfiguracao(ftp.Endereco(), QStringLiteral("LOJA01"));
-  ASSERT_FALSE(HasFatalFailure());
-  EnviarMovimento();
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(Esperar([&] { return QFileInfo(pacote).size() > 0; }, QStringLiteral("the package at the server"), 60000));
-  // Kept, to be put back on the server later.
-  const QString copia = raiz.filePath(QStringLiteral("primeiro.zip"));
-  ASSERT_TRUE(Esperar([&] { return QFile::copy(pacote, copia); }, QStringLiteral("a copy of the package")));
 
   Passo(QStringLiteral("matriz"));
   ASSERT_TRUE(MudarDeLoja(QString()));
   OndaraNaPasta();
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
-  EmpresasDoGrupo({QStringLiteral("MATRIZ"), QStringLiteral("LOJA01")});
+  MatrizDoGrupo(ftp.Endereco());
   ASSERT_FALSE(HasFatalFailure());
-  TrocaNaConfiguracao(ftp.Endereco(), QStringLiteral("MATRIZ"));
+  MatrizRecebeODia(pacote);
   ASSERT_FALSE(HasFatalFailure());
-  const QString naMatriz = QStringLiteral(
-      "select concat_ws('|',(select count(*) from venda where empresa='LOJA01' and cliente='PADARIA SOL'),"
-      "(select coalesce(group_concat(concat(d.codigo,'=',format(d.qtde,3))),'-') from vendadet d join venda v on "
-      "v.numero=d.numero and v.empresa=d.empresa where v.empresa='LOJA01'),(select count(*) from cliente where empresa='LOJA01' and "
-      "fantasia='PADARIA SOL'),(select count(*) from pacoterecebido))");
-  ASSERT_EQ(Valor(naMatriz), QStringLiteral("0|-|0|0"));
-  ReceberDasFiliais(QStringLiteral("Captura Internet conclu%da com Sucesso"));
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(Valor(naMatriz), QStringLiteral("1|00001=2.000|1|1"));
-  EXPECT_FALSE(QFile::exists(pacote));  // taken off the server
+  const QString naMatriz = QString::fromLatin1(kDaFilialNaMatriz);
 
   Passo(QStringLiteral("o mesmo pacote outra vez"));
   ASSERT_TRUE(QFile::copy(copia, pacote));

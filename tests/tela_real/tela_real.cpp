@@ -969,6 +969,8 @@ QStringList TesteTelaReal::relogio() const {
     const TJanelaX ativa = Tela.JanelaAtiva();
     atual.Janela = ativa.Pid == atual.Programa->Pid() ? ativa.Id : 0;
     m_pasta = outra.Pasta;
+    // Its shop's databases are named after its folder (see MudarDeLoja).
+    m_nome = QFileInfo(m_pasta).fileName();
     m_programaIniciado = outra.Iniciado;
     m_estacao = numero;
   }

@@ -265,7 +265,10 @@ protected:
   // go to workstation `numero`: the window that had the keys when it was left
   // (its top one otherwise) is activated, as a click on it would, when its
   // program runs. With more than one workstation the active
-  // window is checked to be that workstation's.
+  // window is checked to be that workstation's. A workstation given a shop
+  // of its own (MudarDeLoja while it is in use: a branch's machine beside
+  // the head office's, its databases on the same central server) keeps it,
+  // and the reads look at that shop's while it is in use.
   ::testing::AssertionResult MudarDeEstacao(int numero);
   int Estacao() const { return m_estacao; }
   // The central server stops (the workstations keep running, as when it is
