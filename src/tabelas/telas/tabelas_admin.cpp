@@ -1318,9 +1318,17 @@ void TTabelasAdmin::KeyDown(QObject* origem, int& tecla, Qt::KeyboardModifiers s
     tecla = 0;
     return;
   }
+  static const QString semDireitoDeIncluir = QStringLiteral("você não tem direito a incluir nessa tabela !!!");
   if (tecla == Qt::Key_Insert) {
     if (origem == Grid1 && Incluir->isEnabled()) IncluirClick();
-    if (origem == PgQuery->DbgQuery && PgQuery->BtIncluirAux->isEnabled()) PgQuery->BtIncluirAuxClick();
+    // In the detail grid without the right to add to it, the user is told
+    // why no row begins.
+    if (origem == PgQuery->DbgQuery && PgQuery->Consulta()) {
+      if (PgQuery->BtIncluirAux->isEnabled())
+        PgQuery->BtIncluirAuxClick();
+      else
+        MostrarMensagem(semDireitoDeIncluir, kAtencao, QStringLiteral("Erro"));
+    }
     tecla = 0;
     return;
   }
@@ -1334,7 +1342,7 @@ void TTabelasAdmin::KeyDown(QObject* origem, int& tecla, Qt::KeyboardModifiers s
       return;
     }
     if (!PgQuery->BtIncluirAux->isEnabled() && aux->Estado() == EstadoConsulta::Inserindo) {
-      MostrarMensagem(QStringLiteral("você não tem direito a incluir nessa tabela !!!"), kAtencao, QStringLiteral("Erro"));
+      MostrarMensagem(semDireitoDeIncluir, kAtencao, QStringLiteral("Erro"));
       return;
     }
     pesquisarF3(*aux, true);

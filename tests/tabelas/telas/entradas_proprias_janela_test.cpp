@@ -69,6 +69,14 @@ protected:
     Direitos(direitos);
     return Entrada("EditarCustoPrincipal");
   }
+  // The window's detail page in front, the keys on its grid: the detail
+  // rows (null when the grid has none, or did not take the keys).
+  TConsultaTabela* NaGradeDeDetalhe(TTabelasAdmin* t) {
+    t->Pg->setCurrentWidget(t->PgQuery);
+    t->PgQuery->DbgQuery->setFocus();
+    QCoreApplication::processEvents();
+    return Focado() == t->PgQuery->DbgQuery ? t->PgQuery->Consulta() : nullptr;
+  }
   // The user's rights (kept sorted, as the login keeps them).
   void Direitos(QStringList direitos) {
     direitos.sort();
@@ -354,12 +362,8 @@ TEST_F(EntradasProprias, CentroDeResultadoEContasDoPlano) {
 TEST_F(EntradasProprias, GradeDeDetalhePorTeclas) {
   TTabelasAdmin* t =
       CentroLoja({}, {"cprincluircprincipal", "cpralterarcprincipal", "cprincluirprisec", "cpralterarprisec"});
-  TConsultaTabela* contas = t->PgQuery->Consulta();
+  TConsultaTabela* contas = NaGradeDeDetalhe(t);
   ASSERT_NE(contas, nullptr);
-  t->Pg->setCurrentWidget(t->PgQuery);
-  t->PgQuery->DbgQuery->setFocus();
-  QCoreApplication::processEvents();
-  ASSERT_EQ(Focado(), t->PgQuery->DbgQuery);
   ASSERT_TRUE(t->PgQuery->BtIncluirAux->isEnabled());
   Tecla(Qt::Key_Insert);
   EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando);
@@ -378,6 +382,21 @@ TEST_F(EntradasProprias, GradeDeDetalhePorTeclas) {
   Tecla(Qt::Key_Space, QStringLiteral(" "));
   EXPECT_EQ(V("select group_concat(secundario order by secundario) from prisec where principal='LOJA'"), "AGUA,LUZ") << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from ccustop"), "1");
+}
+
+// Without the right to add to the detail table, Insert in the detail grid
+// tells the user so, and no row begins there nor in the main grid.
+TEST_F(EntradasProprias, InsertNaGradeDeDetalheSemDireito) {
+  TTabelasAdmin* t = CentroLoja({"AGUA"}, {"cprincluircprincipal", "cpralterarcprincipal", "cpralterarprisec"});
+  TConsultaTabela* contas = NaGradeDeDetalhe(t);
+  ASSERT_NE(contas, nullptr);
+  ASSERT_FALSE(t->PgQuery->BtIncluirAux->isEnabled());
+  Tecla(Qt::Key_Insert);
+  EXPECT_TRUE(Roteiro.Mostrou("você não tem direito a incluir nessa tabela")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(contas->Estado(), EstadoConsulta::Navegando);
+  EXPECT_EQ(contas->Quantidade(), 1);
+  EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando);
+  EXPECT_EQ(V("select count(*) from prisec"), "1");
 }
 
 TEST_F(EntradasProprias, AmpliarPaginaDeTexto) {
