@@ -81,9 +81,6 @@ TEST_F(FastMorto, AcertoMortoEmCadaComando) {
   int anteriores = 0, cupons = 0, duasVezes = 0, semCupom = 0, estoqueTomado = 0, impagaveis = 0;
   TAcertoMorto m;
   m.Tipos = QStringList{"cupom aberto", "cupom fechado sem gravar", "estoque baixado sem cupom"};
-  // Every third point in the suite's run (each order pays again after its
-  // stops); every point with the long run's variable set.
-  m.Salto = qEnvironmentVariableIsSet(kAcertoTodos) ? 1 : 3;
   m.Semear = [&] {
     Semear();
     anteriores = CuponsDoJornal(EcfEmulada().Fita()).size();

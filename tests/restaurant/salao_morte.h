@@ -101,10 +101,6 @@ inline void AbrirAteMorrer(const char* variavelPonto, const std::function<TResta
   });
 }
 
-// Every point of the fast-food settlement killed in its turn instead of
-// every third (a long run).
-inline const char* const kAcertoTodos = "VARNEL_ACERTO_TODOS";
-
 // The parent of a kill test: a fresh printer and no payment before each
 // child, and the printer taken up again as a child left it. The children
 // are forked from a process made with the fixture, before it connects.

@@ -53,9 +53,6 @@ struct TAcertoMorto {
   // After the second stop: the third opening, the sale paid again when it is
   // still owed, and what the test counts.
   std::function<void()> Conferir;
-  // Every `Salto`-th point of each settlement.
-  int Salto = 1;
-
   // What the run found: the first point of each kind, the points tried.
   QList<int> Primeiras;
   int Tentados = 0;
@@ -81,7 +78,7 @@ struct TAcertoMorto {
       EXPECT_FALSE(duasMortes(0)) << saida.toStdString();
       const int acerto = PassosDoFilho(saida);
       ASSERT_GT(acerto, 0) << saida.toStdString();
-      for (int ponto = 1; ponto <= 2 * acerto; ponto += Salto) {
+      for (int ponto = 1; ponto <= 2 * acerto; ++ponto) {
         SCOPED_TRACE(ponto);
         ++Tentados;
         duasMortes(ponto);
