@@ -501,8 +501,9 @@ TEST_F(DeliverySalao, PedidoNovoPeloTeclado) {
 // payment panel the service key (Alt+S) puts the order's service row on at
 // the price of the product "TXSERVICO" (10 % of the items when it has none);
 // the same key takes it off under the supervisor's release. Paid on the
-// fiscal printer, the coupon carries the fee and equals the sale stored.
-// Esc on the order list leaves the module, as the toolbar says.
+// fiscal printer, the coupon carries the fee and equals the sale stored,
+// and the order list shows it with the fee. Esc on the order list leaves
+// the module, as the toolbar says.
 TEST_F(DeliverySalao, TaxaDeEntregaPeloTeclado) {
   TGrImpFiscal camada;
   TEcfEmulada& ecf = NaImpressoraFiscal(camada, 40, "('CARTAO','Cartao',0,0,0)");
@@ -572,6 +573,13 @@ TEST_F(DeliverySalao, TaxaDeEntregaPeloTeclado) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(V("select format(total,2) from venda where numero='" + n + "'"),
               QString::fromUtf8(c.total).replace(',', '.'));
+    // The order list shows the order paid as stored, its fee included, and
+    // has the keys on it.
+    const QList<QTableWidgetItem*> linha = r->DbgDelivery->findItems(n, Qt::MatchExactly);
+    ASSERT_EQ(linha.size(), 1);
+    EXPECT_EQ(r->DbgDelivery->item(linha[0]->row(), 3)->text(), QString::fromUtf8(c.total));
+    EXPECT_EQ(r->DbgDelivery->currentRow(), linha[0]->row());
+    EXPECT_EQ(QApplication::focusWidget(), r->DbgDelivery);
   }
   // Esc on the order list asks to leave the module ("Não": it stays).
   Roteiro.Limpar();

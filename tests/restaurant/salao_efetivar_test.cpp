@@ -1032,8 +1032,8 @@ TEST_F(EfetivarSalao, BalcaoComCupomETicketsDeProduto) {
 TEST_F(EfetivarSalao, DeliveryPagoComCupomETroco) {
   Produto("10", "PIZZA", 45);
   const QString n = "PD-00000012/25";
-  Rede("insert into venda (numero,tipo,empresa,placa,cliente,total,data) values ('" + n +
-       "','6','','3333-4444','MARIA',45,'2025-03-14')");
+  Rede("insert into venda (numero,tipo,empresa,placa,cliente,total,data,nf) values ('" + n +
+       "','6','','3333-4444','MARIA',45,'2025-03-14','FAZENDO')");
   Rede("insert into vendadet (numero,empresa,codigo,descricao,qtde,precovenda,total,tipo,data) values ('" + n +
        "','','10','PIZZA',1,45,45,'1','2025-03-14')");
   TGrImpFiscal camada;

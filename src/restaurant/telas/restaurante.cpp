@@ -1008,8 +1008,8 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
   // The combo's own line edit speaks for the combo.
   if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget()); combo && combo->lineEdit() == w) w = combo;
   // The order list is the delivery page's map: Esc leaves there too, and
-  // the hall's function keys work there as on its fields (F5 pays the
-  // order, F6 prints its slip).
+  // the hall's keys work there as on its fields (F5 pays the order, F6
+  // prints its slip, Alt+C goes to "Código").
   if (w == DbgDelivery) {
     if (evento->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(evento);
@@ -1017,11 +1017,9 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
       rodar([this] { SairClick(); });
       return true;
     }
-    if ((k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier)) != Qt::NoModifier ||
-        k->key() < Qt::Key_F2 || k->key() > Qt::Key_F12)
-      return false;
-    rodar([this, w, k] { DEntradaKeyDown(w, k); });
-    return true;
+    bool tomada = false;
+    rodar([&] { tomada = DEntradaKeyDown(w, k); });
+    return tomada;
   }
   switch (evento->type()) {
     case QEvent::FocusIn: {

@@ -565,8 +565,10 @@ void TRestaurante::SaidaFormaClick(QObject* sender) {
   }
   PnForma->hide();
   AtivarTimerPorTag(TempoRefresh);
+  // The delivery's order again: its row on the list as stored now (the fee
+  // the panel put on, the payment).
   if (Pagina() == TPagina::Delivery)
-    db.Scroll();
+    MontaDelivery(NumeroVendaAtual());
   else
     SetaMesaPerifericaNovo(MesaFocada());
   // The counter has no table field: its next item is typed in "Código".
