@@ -5,10 +5,12 @@
 // window, the first preparing the server with its administrator. The first
 // session saves the seeded product's tax situation; each register sets its
 // own number, printer, tax code and payment forms; both sell the seeded
-// product by "1", a sale open on each at once (F8 changing one's seller); the server stops with a sale
-// open on both, kept on each register and closed once when it is back; one
-// register is killed mid-coupon while the other sells on, and takes its
-// sale up again on a new coupon. A counter, a third workstation, makes
+// product by "1" (the first's cash corrected to the exact amount, the
+// second's unknown seller refused), a sale open on each at once (F8
+// changing one's seller); the server stops with a sale open on both, kept
+// on each register and closed once when it is back; one register is killed
+// mid-coupon while the other sells on, and takes its sale up again on a new
+// coupon. A counter, a third workstation, makes
 // pre-sales: the two registers take one each at once, and of one raced
 // between them the second is refused. Every sale's number comes once, under
 // its register and its printer's own serial; each register's journal closes
@@ -62,14 +64,46 @@ protected:
     ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from venda"), QString::number(vendas)));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   }
-  // The register opened for the day, and a sale of the product `vezes`
-  // times paid in cash: `vendas` sales in all.
-  void DiaComVenda(int vezes, const QString& valor, int vendas) {
-    CaixaAberto();
-    ASSERT_FALSE(HasFatalFailure());
-    ItensDaVenda(vezes);
-    ASSERT_FALSE(HasFatalFailure());
-    PagarEmDinheiro(valor, vendas);
+  // The payment panel (F5) with the cash typed short (`curto`, Enter): the
+  // rest goes to the second line, the keys on its form. Shift+Tab back to
+  // the cash, its amount typed over with the whole one: the first F2 closes
+  // the sale, all in cash (see Pago).
+  void PagarCorrigido(const QString& curto, const QString& valor, int vendas) {
+    Teclas(QStringLiteral("F5"));
+    DigitarEnter(curto);
+    Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("End"));
+    Teclas(QStringLiteral("Shift+Home"));
+    Pago(valor, vendas);
+  }
+
+  // A sale's first key with no seller chosen opens the sellers' search: a
+  // name typed that is no seller of the table lists none (Enter chooses
+  // nothing); taken as typed ("Aceite", Alt+A) it is refused ("Vendedor
+  // [...] não Encontrado ...", Enter), and the register, still without one,
+  // says what to do ("... escolha o vendedor desta venda (F8) ...", Enter).
+  void VendedorRecusado(const QString& digitado) {
+    Digitar(QStringLiteral("*"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
+    OlharAJanela();
+    DigitarEnter(digitado);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
+    Teclas(QStringLiteral("Alt+A"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
+    const unsigned long recusa = Tela.JanelaAtiva().Id;
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(Esperar(
+        [&] {
+          const TJanelaX ativa = Tela.JanelaAtiva();
+          return ativa.Id != recusa && TTelaVirtual::TituloCasa(ativa.Titulo, QStringLiteral("Atenção"));
+        },
+        QStringLiteral("the register saying what to do")));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+    EXPECT_EQ(ValorNaEstacao(QStringLiteral("select concat(count(*),'|',coalesce(max(vendedor),'')) from cfbalcao "
+                                            "where coalesce(vendedor,'')<>''")),
+              QStringLiteral("0|"));
+    EXPECT_EQ(ValorNaEstacao(QStringLiteral("select count(*) from itbalcao")), QStringLiteral("0"));
   }
 
   // Each box over the register ("Atenção ...": the server it lost named)
@@ -195,10 +229,18 @@ TEST_F(CaixasEmRedeReal, DoisCaixasNoServidorCentral) {
 
   const QString saldoAntes = Valor(QStringLiteral("select format(saldo,0) from estoque where codigo='00001'"));
 
-  // 3. The first register sells the seeded product by "1".
+  // 3. The first register sells the seeded product by "1", the cash
+  // corrected to the exact amount.
   Passo(QStringLiteral("caixa 1 vende"));
-  DiaComVenda(2, QStringLiteral("20,00"), 1);
+  CaixaAberto();
   ASSERT_FALSE(HasFatalFailure());
+  ItensDaVenda(2);
+  ASSERT_FALSE(HasFatalFailure());
+  PagarCorrigido(QStringLiteral("5,00"), QStringLiteral("20,00"), 1);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(formapagamento,'|',format(valor,2))) from caixa "
+                                          "where documento like 'VN-00000001/%'"),
+                           QStringLiteral("DINHEIRO|20.00")));
 
   // 4. The second register's machine, on the server already prepared: the
   // program's login alone; ANA logs in.
@@ -213,8 +255,16 @@ TEST_F(CaixasEmRedeReal, DoisCaixasNoServidorCentral) {
   ASSERT_FALSE(HasFatalFailure());
   CaixaDaEstacao(QStringLiteral("02"));
   ASSERT_FALSE(HasFatalFailure());
+  // Its first sale: a seller typed that the table lacks is refused, then
+  // one it has chosen.
   Passo(QStringLiteral("caixa 2 vende"));
-  DiaComVenda(1, QStringLiteral("10,00"), 2);
+  CaixaAberto();
+  ASSERT_FALSE(HasFatalFailure());
+  VendedorRecusado(QStringLiteral("ZEZINHO"));
+  ASSERT_FALSE(HasFatalFailure());
+  ItensDaVenda(1);
+  ASSERT_FALSE(HasFatalFailure());
+  PagarEmDinheiro(QStringLiteral("10,00"), 2);
   ASSERT_FALSE(HasFatalFailure());
 
   // 5. A sale open on each register at once: the first's item, the
@@ -396,6 +446,8 @@ TEST_F(CaixasEmRedeReal, DoisCaixasNoServidorCentral) {
                                  "concat(maquina,numerofabricacao))) from venda where numerofabricacao<>''")),
             QStringLiteral("2|2"))
       << VendasPorCaixa().toStdString();
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from venda where vendedor not in (select nome from vendedor)")),
+            QStringLiteral("0"));
   EXPECT_EQ(Valor(QStringLiteral("select format(saldo,0) from estoque where codigo='00001'")),
             QString::number(saldoAntes.toInt() - 14));
   const auto numerosNaFita = [&] {
