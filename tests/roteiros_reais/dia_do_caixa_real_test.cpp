@@ -294,7 +294,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
 
   // 7. The utilities' windows as the supervisor has them, by their keys,
   // each over them and drawn, Esc back to them (the cash report first asks
-  // for the supervisor's release: Esc refuses it); then Esc to the register.
+  // for the supervisor's release: Esc refuses it); then Esc to the
+  // register, which sells.
   Passo(QStringLiteral("janelas dos utilitários"));
   Utilitarios();
   ASSERT_FALSE(HasFatalFailure());
@@ -318,6 +319,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   }
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00"));
+  ASSERT_FALSE(HasFatalFailure());
 
   // 8. The cashier takes the register: Esc leaves it, the supervisor
   // registers the cashier of the guide with her two rights (see
@@ -333,7 +336,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja sair e trocar de usuário ?"
   Teclas(QStringLiteral("Alt+S"));
-  OperadoraAbreEVende(QStringLiteral("60.00,20.00,10.00,10.00"));
+  OperadoraAbreEVende(QStringLiteral("60.00,20.00,10.00,10.00,10.00"));
   ASSERT_FALSE(HasFatalFailure());
 
   // 9. The X reading, her drawer closing and the Z from the register's
@@ -359,7 +362,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Passo(QStringLiteral("venda depois da leitura x"));
   VoltarAoCaixa();
   ASSERT_FALSE(HasFatalFailure());
-  VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00,10.00"));
+  VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00,10.00,10.00"));
   ASSERT_FALSE(HasFatalFailure());
 
   // The operator's blind closing: F11, F5 "Fechamento", over the utilities
@@ -450,7 +453,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   Passo(QStringLiteral("venda depois do fechamento"));
-  VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00,10.00,10.00"));
+  VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00,10.00,10.00,10.00"));
   ASSERT_FALSE(HasFatalFailure());
 
   // The Z: F11, F12, F6, released by the supervisor as the X, asked and
@@ -467,17 +470,17 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Liberar(QStringLiteral("SEGREDO"));
   ReducaoZConfirmada(fitaAntesDoX);
   ASSERT_FALSE(HasFatalFailure());
-  // The day's gross sale: the 120,00 sold and the 10,00 of the coupon the
+  // The day's gross sale: the 130,00 sold and the 10,00 of the coupon the
   // crash left open, cancelled at the next start; the cancellations and the
   // rate add up to it, and the grand total holds the coupons closed.
-  EXPECT_TRUE(EsperarNaFita(QStringLiteral("VENDA BRUTA DIARIA: 130,00"), 20000, fitaAntesDoX));
-  EXPECT_TRUE(EsperarNaFita(QStringLiteral("GT: 120,00"), 20000, fitaAntesDoX));
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("VENDA BRUTA DIARIA: 140,00"), 20000, fitaAntesDoX));
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("GT: 130,00"), 20000, fitaAntesDoX));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(sum(vendabruta),2),format(sum(impcancelamento),2),"
                                           "format(sum(vendabruta-impcancelamento-coalesce(impdesconto,0)),2)) from sint60a"),
-                           QStringLiteral("130.00|10.00|120.00"), 60000));
+                           QStringLiteral("140.00|10.00|130.00"), 60000));
   // After the Z the day's movement by ECF is written, signed and told
   // ("Sucesso", Enter): the file of the model's code, the printer's serial
-  // and the day, with the Z and the day's six coupons.
+  // and the day, with the Z and the day's seven coupons.
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso"), 60000));
   Teclas(QStringLiteral("Return"));
   EXPECT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis"), 60000));
@@ -492,8 +495,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   QStringList totais;
   for (const QString& r : registros.filter(QRegularExpression(QStringLiteral("^R04")))) totais << ConferenciaPaf::Campos(r).value(13);
   totais.sort();
-  EXPECT_EQ(totais.join(','), QStringLiteral("00000000001000,00000000001000,00000000001000,00000000001000,00000000002000,"
-                                     "00000000006000"))
+  EXPECT_EQ(totais.join(','), QStringLiteral("00000000001000,00000000001000,00000000001000,00000000001000,00000000001000,"
+                                     "00000000002000,00000000006000"))
       << registros.join('\n').toStdString();
   // After the Z the register still takes its keys: Esc back to it, F11
   // opens the utilities again.
@@ -517,7 +520,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   ASSERT_TRUE(DiasDepois(1));
   ASSERT_TRUE(IniciarPrograma());
   const int fitaDoDia = Fita().size();
-  OperadoraAbreEVende(QStringLiteral("60.00,20.00,10.00,10.00,10.00,10.00,10.00"));
+  OperadoraAbreEVende(QStringLiteral("60.00,20.00,10.00,10.00,10.00,10.00,10.00,10.00"));
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Valor(QStringLiteral("select concat_ws('|',data,operador) from venda order by numero desc limit 1")),
             Hoje().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("|BIA"));
