@@ -118,12 +118,15 @@ void comPainelMensageiro(F f) {
 // Hidden, not minimised: shown again it keeps away from the keys (it shows
 // without activating), where a window brought back from minimised is given
 // them by the window manager, and the register's asker would lose them.
-void RecolherPainelMensageiro() {
-  comPainelMensageiro([](QWidget* w) {
+bool RecolherPainelMensageiro() {
+  bool recolhido = false;
+  comPainelMensageiro([&recolhido](QWidget* w) {
     if (!w->isVisible() || w->isMinimized()) return;
     w->setProperty(kPainelRecolhido, true);
     w->hide();
+    recolhido = true;
   });
+  return recolhido;
 }
 
 void DevolverPainelMensageiro(QWidget* quemAbriu) {

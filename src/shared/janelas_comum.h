@@ -27,7 +27,10 @@ void ReiniciarTempoFilme();
 // again, without the keys, when it closes: the keys go back to `quemAbriu`,
 // the window the register was opened from, when it is still shown (the
 // window manager would hand them to no window, the panel taking none).
-void RecolherPainelMensageiro();
+// Hidden, never minimised: the panel belongs to the main window, which the
+// window manager would minimise with it. True when a shown panel was put
+// away now.
+bool RecolherPainelMensageiro();
 void DevolverPainelMensageiro(QWidget* quemAbriu = nullptr);
 // The stand-in answer of a window or service this installation lacks.
 void AvisarIndisponivel(const QString& funcao);

@@ -33,6 +33,21 @@ protected:
   }
 };
 
+// The messenger's panel is put away (hidden, not minimised: the window
+// manager would take the main window it belongs to down with it) while the
+// alert is up, and shown again when the alert closes.
+TEST_F(AlertaTarefas, PainelGuardadoEnquantoOAlertaEstaAberto) {
+  TQuorellUsuario* painel = Painel("ANA");
+  ASSERT_TRUE(painel->isVisible());
+  Janela();
+  ASSERT_NE(QuorelAgendamentoTarefas, nullptr);
+  EXPECT_FALSE(painel->isVisible());
+  EXPECT_FALSE(painel->isMinimized());
+  QuorelAgendamentoTarefas->close();
+  EXPECT_TRUE(painel->isVisible());
+  EXPECT_FALSE(painel->isMinimized());
+}
+
 TEST_F(AlertaTarefas, ProduzidosDoOrganizador) {
   Atividade("AT-00000001/25", "PADARIA", "ANA", "SUPORTE");  // ANA's entry unseen
   Atividade("AT-00000002/25", "MERCADO", "ANA", "SUPORTE", "BETO", "F", 60, "'2025-03-04 18:00:00'");

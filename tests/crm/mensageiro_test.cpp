@@ -321,6 +321,22 @@ TEST_F(Mensageiro, PainelNaoSeMoveNemMudaDeTamanho) {
   EXPECT_EQ(painel->geometry(), lugar);
 }
 
+// Its contents growing after it is shown (the layout widens it) keep it
+// against the screen's right edge, wholly on the screen.
+TEST_F(Mensageiro, PainelQueCresceFicaNaBordaDaTela) {
+  TQuorellUsuario* painel = Painel("ANA");
+  ASSERT_TRUE(painel->isVisible());
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  const int largura = painel->width();
+  const int borda = painel->screen()->availableGeometry().right();
+  // Frame included.
+  ASSERT_EQ(painel->frameGeometry().right(), borda);
+  painel->PnNome->setFixedWidth(largura);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_GT(painel->width(), largura);
+  EXPECT_EQ(painel->frameGeometry().right(), borda);
+}
+
 // Three unread rows oldest first under red headers; a row arriving between
 // the read and the receipt stays unread; a send that fails keeps the text.
 TEST_F(Mensageiro, LeituraMoveSoOQueMostrou) {

@@ -18,6 +18,7 @@
 #include "shared/display_varnel.h"
 #include "shared/mensagem.h"
 #include "shell/teclado_teste.h"
+#include "support/painel_mensageiro_teste.h"
 
 namespace {
 
@@ -269,6 +270,29 @@ TEST_F(CozinhaDisplay, ConcluirPeloTeclado) {
   EXPECT_EQ(V("select count(*) from cozinha where saida is not null and descricao='BIFE'"), "1");
   EXPECT_EQ(V("select count(*) from cozinha where saida is not null"), "1");
   EXPECT_EQ(NomeFocado(), "DbgCozinha");
+}
+
+// The messenger's panel is put away (hidden, not minimised: the window
+// manager would take the main window it belongs to down with it) while the
+// display is open; closed, the panel is back and the keys are with the
+// window the display was opened from.
+TEST_F(CozinhaDisplay, PainelDoMensageiroGuardadoEnquantoAberto) {
+  TPainelMensageiroTeste painel;
+  QWidget menu;
+  menu.setObjectName(QStringLiteral("menu"));
+  menu.setGeometry(10, 10, 300, 200);
+  Ativar(&menu);
+  auto* d = new TVrDisplayCozinha;
+  d->Relogio = [] { return kAgora; };
+  d->show();
+  Ativar(d);
+  EXPECT_FALSE(painel.isVisible());
+  EXPECT_FALSE(painel.isMinimized());
+  d->close();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(painel.isVisible());
+  EXPECT_FALSE(painel.isMinimized());
+  EXPECT_EQ(QApplication::activeWindow(), &menu);
 }
 
 }  // namespace

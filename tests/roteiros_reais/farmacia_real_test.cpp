@@ -384,6 +384,24 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
                                QStringLiteral("PROGRAMA FARMACIA POPULAR DO BRASIL")})
     EXPECT_TRUE(EsperarNaFita(linha, 20000, fitaAntesDoPagamento));
   EXPECT_TRUE(NoRegistroDoPrograma(QStringLiteral("confirmarRecebimento")));
+
+  // The register closed (Esc): the keys go back to the main window, the
+  // messenger's panel shown again beside it without them. The authoriser's
+  // look-up ("Autorizador Farmácia Popular (consulta e estorno)", the panel's
+  // fourth tile) lies under no window, its buttons at the right edge
+  // ("Editar medicamento") clear of the panel; Esc closes it.
+  Passo(QStringLiteral("caixa fechado"));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Frente de Caixa")));
+  ASSERT_TRUE(JanelaAberta(QStringLiteral("Quorel")));
+  ASSERT_TRUE(MenuAtivo());
+  Passo(QStringLiteral("consulta do autorizador"));
+  AbrirNoModuloLigado(3);
+  ASSERT_TRUE(JanelaAtiva(autorizador));
+  EXPECT_TRUE(NadaPorCima(autorizador));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(autorizador));
+  EXPECT_TRUE(MenuAtivo());
 }
 
 }  // namespace

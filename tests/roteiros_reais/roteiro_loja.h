@@ -89,12 +89,29 @@ protected:
     ASSERT_TRUE(MenuAtivo());
   }
 
-  // The main window has the keys (no panel beside it took them) and every
-  // window lies on the screen.
+  // The main window has the keys (no panel beside it took them), every
+  // window lies on the screen, and the messenger's panel of the same
+  // program, when shown, stands over the main window beside which it is
+  // (not hidden under it).
   ::testing::AssertionResult MenuAtivo(int ms = 60000) {
     auto r = JanelaAtiva(QString::fromLatin1(kMenu), ms);
     if (!r) return r;
-    return TodasNaTela();
+    r = TodasNaTela();
+    if (!r) return r;
+    const TJanelaX menu = Tela.JanelaAtiva();
+    return Esperar(
+        [&] {
+          bool acimaDoMenu = false;
+          // Bottom to top.
+          for (const TJanelaX& j : Tela.Janelas()) {
+            if (j.Id == menu.Id) acimaDoMenu = true;
+            if (j.Visivel && j.Pid == menu.Pid && TTelaVirtual::TituloCasa(j.Titulo, QStringLiteral("Quorel")) &&
+                !acimaDoMenu)
+              return false;
+          }
+          return true;
+        },
+        QStringLiteral("the messenger's panel over the main window"), 5000);
   }
 
   // From the main menu's module list: the module by its name (a new shop's

@@ -144,7 +144,10 @@ void TQuorelAgendamentoTarefas::showEvent(QShowEvent* e) {
 }
 
 void TQuorelAgendamentoTarefas::FormShow() {
-  if (QuorellUsuario) QuorellUsuario->showMinimized();
+  // The messenger's panel goes out of the way while the alert is up: hidden,
+  // as a register puts it away (minimised, the window manager would take the
+  // main window it belongs to down with it).
+  m_painelRecolhido = RecolherPainelMensageiro();
   int largura = 1024;
   if (const QScreen* tela = QGuiApplication::primaryScreen()) largura = tela->availableGeometry().width();
   move(largura - width() - 40, 190);
@@ -280,7 +283,8 @@ void TQuorelAgendamentoTarefas::closeEvent(QCloseEvent* e) {
   hub().Ativador.start();
   hub().TempoAlerta.start();
   hub().TimerSaidaQuorellAlerta.stop();
-  if (QuorellUsuario) QuorellUsuario->showNormal();
+  if (m_painelRecolhido) DevolverPainelMensageiro();
+  m_painelRecolhido = false;
   QWidget::closeEvent(e);
 }
 

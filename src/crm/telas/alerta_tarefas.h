@@ -64,6 +64,8 @@ private:
   const TAlertaTarefa* atual() const;
   void removerAtual();
   bool m_mostrado = false;
+  // It put the messenger's panel away, which comes back when it closes.
+  bool m_painelRecolhido = false;
   QPoint m_arraste;
   bool m_movendo = false;
 };

@@ -103,7 +103,11 @@ QDateTime AgoraDoHub() {
 // Not on top of everything: above the main window it stands beside, below
 // any window over that one the user works in (a maximised list, a page at
 // 1024x768), which the window manager raises over it when it takes the keys.
-TQuorellUsuario::TQuorellUsuario(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A window manager keeps a window over another only when it is told it
+// belongs to that one (a dialog's kind of window: a plain window's owner is
+// not told at all), and a plain window shown without the keys goes under
+// the maximised main window, out of sight.
+TQuorellUsuario::TQuorellUsuario(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setObjectName(QStringLiteral("TQuorellUsuario"));
   setWindowTitle(QStringLiteral("Quorel"));
   // A side panel: showing it leaves the keys where the user is typing, and
@@ -230,8 +234,11 @@ QRect TQuorellUsuario::lugarNaTela() const {
   const QRect r = tela->availableGeometry();
   // Against the screen's right edge with the frame the window manager puts
   // around it (known once the panel is shown) on the screen too.
+  // Its width is at least what its contents need now: they may grow after
+  // it is shown (the pictures and the list come later), the layout widening
+  // it past the width its place was worked out with.
   const QMargins moldura = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  const int largura = m_largura > 0 ? m_largura : width();
+  const int largura = std::max({m_largura > 0 ? m_largura : width(), minimumWidth(), minimumSizeHint().width()});
   return QRect(r.x() + r.width() - largura - moldura.right(), m_topo, largura,
                std::max(120, r.height() - m_topo - 60));
 }

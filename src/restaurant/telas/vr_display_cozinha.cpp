@@ -14,6 +14,7 @@
 #include "platform/impressora_sistema.h"
 #include "restaurant/regras/cozinha_regras.h"
 #include "shared/escrita_rede.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -298,17 +299,19 @@ void TVrDisplayCozinha::BtMenuPafClick() {
 
 void TVrDisplayCozinha::showEvent(QShowEvent* evento) {
   QWidget::showEvent(evento);
-  // The messenger's user panel goes out of the way.
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if ((w->objectName() == QLatin1String("TQuorellUsuario") || w->objectName() == QLatin1String("QuorellUsuario")) &&
-        w->isVisible())
-      w->showMinimized();
+  // The messenger's user panel goes out of the way (hidden: minimised, the
+  // window manager would take the main window it belongs to down with it),
+  // and comes back when the display closes, the keys going back to the
+  // window it was opened from.
+  if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != this && !m_quemAbriu) m_quemAbriu = ativa;
+  RecolherPainelMensageiro();
 }
 
 void TVrDisplayCozinha::closeEvent(QCloseEvent* evento) {
   Ciclo.stop();
   m_linhas.clear();
   QWidget::closeEvent(evento);
+  if (evento->isAccepted()) DevolverPainelMensageiro(m_quemAbriu);
 }
 
 void TVrDisplayCozinha::resizeEvent(QResizeEvent* evento) {

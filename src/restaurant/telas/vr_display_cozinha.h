@@ -53,6 +53,8 @@ protected:
 
 private:
   std::vector<TLinhaCozinha> m_linhas;
+  // The window it was opened from, which has the keys back when it closes.
+  QPointer<QWidget> m_quemAbriu;
   // What each row of the grid shows (none for a row not filled yet).
   struct TLinhaMostrada {
     std::array<QString, 9> Textos;
