@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -73,46 +74,65 @@ QString literalColuna(const TCampo& campo) {
   return TextoSql(texto);
 }
 
-// The page list: letters join into a word while the user typed them less
-// than the keyboard's interval apart, by the key events' own times, not by
-// when the window got to them. A page is built as the search reaches it;
-// on a slow machine that took longer than the interval, the next letter
-// began a search of its own and "Geral Rede" typed ended on "Email".
-// Keys without a time (sent by a routine) search as the toolkit does.
+// The page list: a page's name typed reaches it at the user's own pace.
+// Its letters join into a word while they still begin a page's name and
+// came less than a pause apart (by the key events' own times, not by when
+// the window got to them: a page is built as the search reaches it, which
+// on a slow machine took longer than the keyboard's interval); Backspace
+// takes the word's last letter back, and an arrow or any other key that
+// types nothing ends the word, as does coming back to the list by Tab or the
+// mouse. Keys without a time (sent by a routine) are
+// timed by the clock.
 class TListaDePaginas : public QTreeWidget {
 public:
   using QTreeWidget::QTreeWidget;
 
 protected:
   void keyPressEvent(QKeyEvent* evento) override {
-    m_tecla = evento->timestamp();
-    QTreeWidget::keyPressEvent(evento);
-    m_tecla = 0;
-  }
-  void keyboardSearch(const QString& busca) override {
-    if (m_tecla == 0 || busca.isEmpty()) return QTreeWidget::keyboardSearch(busca);
-    const bool junta = !m_palavra.isEmpty() && m_tecla >= m_anterior &&
-                       m_tecla - m_anterior <= quint64(QApplication::keyboardInputInterval());
-    m_anterior = m_tecla;
-    m_palavra = junta ? m_palavra + busca : busca;
-    // One letter (or the same one again and again) goes on to the next page
-    // with it; a word is looked for from the current page on.
-    const bool umaLetra = m_palavra.count(m_palavra.front()) == m_palavra.size();
-    const QString procura = umaLetra ? m_palavra.left(1) : m_palavra;
-    const int n = topLevelItemCount(), atual = std::max(0, indexOfTopLevelItem(currentItem()));
-    if (n == 0) return;
-    for (int passo = umaLetra ? 1 : 0; passo <= n; ++passo) {
-      QTreeWidgetItem* no = topLevelItem((atual + passo) % n);
-      if (!no->text(0).startsWith(procura, Qt::CaseInsensitive)) continue;
-      setCurrentItem(no);
-      scrollToItem(no);
+    m_tecla = evento->timestamp() ? quint64(evento->timestamp()) : quint64(m_relogio.elapsed());
+    if (evento->key() == Qt::Key_Backspace && evento->modifiers() == Qt::NoModifier) {
+      m_palavra.chop(1);
+      m_anterior = m_tecla;
+      evento->accept();
       return;
     }
+    // Shift and the other modifiers alone are part of the letter coming.
+    const int tecla = evento->key();
+    const bool modificador = tecla == Qt::Key_Shift || tecla == Qt::Key_Control || tecla == Qt::Key_Alt ||
+                             tecla == Qt::Key_Meta || tecla == Qt::Key_AltGr || tecla == Qt::Key_CapsLock;
+    const bool digita = !evento->text().isEmpty() && evento->text().front().isPrint() &&
+                        !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!digita && !modificador) m_palavra.clear();
+    QTreeWidget::keyPressEvent(evento);
+  }
+  // Come back to by the user (not by a page built taking the focus a moment).
+  void focusInEvent(QFocusEvent* evento) override {
+    const Qt::FocusReason r = evento->reason();
+    if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason) m_palavra.clear();
+    QTreeWidget::focusInEvent(evento);
+  }
+  void keyboardSearch(const QString& busca) override {
+    if (busca.isEmpty()) return;
+    const bool continua = !m_palavra.isEmpty() && m_tecla >= m_anterior && m_tecla - m_anterior <= kPausa;
+    m_anterior = m_tecla;
+    QStringList nos;
+    for (int i = 0; i < topLevelItemCount(); ++i) nos << topLevelItem(i)->text(0);
+    const int pagina = PaginaPelaLetra(nos, std::max(0, indexOfTopLevelItem(currentItem())), m_palavra, busca, continua);
+    if (pagina < 0) return;
+    setCurrentItem(topLevelItem(pagina));
+    scrollToItem(topLevelItem(pagina));
   }
 
 private:
+  // The longest pause between two letters of one word, in milliseconds.
+  static constexpr quint64 kPausa = 2000;
   quint64 m_tecla = 0, m_anterior = 0;
   QString m_palavra;
+  QElapsedTimer m_relogio = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
 };
 
 }  // namespace

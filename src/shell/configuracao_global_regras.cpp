@@ -1,5 +1,7 @@
 #include "shell/configuracao_global_regras.h"
 
+#include <algorithm>
+
 #include "shared/rotinas_texto.h"
 
 const QStringList& NosConfiguracao() {
@@ -20,6 +22,27 @@ const QStringList& NosConfiguracao() {
     return l;
   }();
   return nos;
+}
+
+int PaginaPelaLetra(const QStringList& nos, int atual, QString& palavra, const QString& letra, bool continua) {
+  if (letra.isEmpty()) return -1;
+  const auto dobrada = [](const QString& t) { return RotinasTexto::TirarAcento(t).toUpper(); };
+  const auto comeca = [&](const QString& no, const QString& procura) { return dobrada(no).startsWith(procura); };
+  const QString junta = palavra + letra;
+  const bool mesmaLetra = junta.count(junta.front()) == junta.size();
+  const QString juntaDobrada = dobrada(junta);
+  const bool algumaComeca =
+      std::any_of(nos.begin(), nos.end(), [&](const QString& no) { return comeca(no, juntaDobrada); });
+  palavra = continua && (mesmaLetra || algumaComeca) ? junta : letra;
+  const bool umaLetra = palavra.count(palavra.front()) == palavra.size();
+  const QString procura = dobrada(umaLetra ? palavra.left(1) : palavra);
+  const int n = int(nos.size());
+  const int inicio = std::clamp(atual, 0, std::max(0, n - 1));
+  for (int passo = umaLetra ? 1 : 0; passo <= n; ++passo) {
+    const int i = (inicio + passo) % std::max(1, n);
+    if (i < n && comeca(nos[i], procura)) return i;
+  }
+  return -1;
 }
 
 QString PaginaDoNo(const QString& no) {

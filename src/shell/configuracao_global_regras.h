@@ -18,6 +18,18 @@ QString PaginaDoNo(const QString& no);
 // "Frente de Caixa + Lume Negro").
 QString LegendaDaPagina(const QString& no);
 
+// A letter typed in the page list, and where it takes the user. The word
+// typed before goes on with the letter when `continua` (it came soon after)
+// and the two still begin a page's name, case and accents aside; otherwise
+// the letter begins a word of its own. A word of one letter, or of that
+// letter again and again, goes to the next page it begins after the
+// current one; a longer word to the first page it begins from the current
+// one on, round to the top. `palavra` becomes the word now; the answer is
+// the page's place in `nos`, -1 when no page begins with the word (the list
+// stays where it is). With "Geral Rede" current: "" and "G" give "Grade";
+// "Ge" (continued) gives "Geral Rede"; "Gx" gives -1 with the word "x".
+int PaginaPelaLetra(const QStringList& nos, int atual, QString& palavra, const QString& letra, bool continua);
+
 // The restaurant default table as stored: its number with three digits
 // ("7" gives "007"); a number 0 (or no number) is stored empty.
 QString MesaPadraoGravada(const QString& digitado);

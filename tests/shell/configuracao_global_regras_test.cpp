@@ -35,6 +35,32 @@ TEST(ConfiguracaoRegras, PaginasDosNos) {
   EXPECT_EQ(TabelasMaquina().size(), 50);
 }
 
+// A letter typed in the page list: the word it makes and the page it
+// reaches, from the page current then.
+TEST(ConfiguracaoRegras, PaginaPelaLetra) {
+  const QStringList& nos = NosConfiguracao();
+  const struct {
+    const char *atual, *palavra, *letra;
+    bool continua;
+    const char *palavraDepois, *pagina;  // "" for no page
+  } casos[] = {
+      {"Geral Rede", "", "G", false, "G", "Grade"},                      // one letter: the next page with it
+      {"Grade", "G", "e", true, "Ge", "Geral Rede"},                     // the word goes on, round to the top
+      {"Grade", "G", "e", false, "e", "Email"},                          // too late: a word of its own
+      {"Grade", "G", "x", true, "x", ""},                                // "Gx" begins no page: "x" neither
+      {"Variavéis Globais", "Variav", "e", true, "Variave", "Variavéis Globais"},  // accents aside
+      {"Cliente", "", "v", false, "v", "Variavéis Globais"},             // case aside
+      {"Impressão Extra", "Impressor", "a", true, "Impressora", "Impressora Fiscal"},  // from the current page on
+      {"Impressora Fiscal", "i", "i", true, "ii", "Impressoras"},        // the same letter again: the next one
+  };
+  for (const auto& c : casos) {
+    QString palavra = q(c.palavra);
+    const int pagina = PaginaPelaLetra(nos, int(nos.indexOf(q(c.atual))), palavra, q(c.letra), c.continua);
+    EXPECT_EQ(palavra, q(c.palavraDepois)) << c.atual << " + " << c.letra;
+    EXPECT_EQ(pagina < 0 ? QString() : nos[pagina], q(c.pagina)) << c.atual << " + " << c.letra;
+  }
+}
+
 TEST(ConfiguracaoRegras, ValoresDigitados) {
   for (const char* aceito : {"0", "60", "600", ""}) EXPECT_TRUE(ErroDuracaoInatividade(q(aceito)).isEmpty()) << aceito;
   for (const char* recusado : {"30", "1", "59", "-5"})

@@ -226,10 +226,10 @@ TEST_F(ConfiguracaoTela, CtrlTabPorTodasAsAbasDaPagina) {
   j.close();
 }
 
-// In the page list the letters of a page's name join into a word while
-// they were typed less than the keyboard's interval apart, however long the
-// window took over each page it passed (on a slow machine "Geral Rede" ended
-// on "Email"); typed far apart, each letter searches on its own.
+// In the page list the letters of a page's name join into a word at a
+// user's pace (a second apart), however long the window took over each page
+// it passed (on a slow machine "Geral Rede" ended on "Email"); typed further
+// apart, or after an arrow, each letter searches on its own.
 TEST_F(ConfiguracaoTela, NomeDaPaginaDigitadoNumaJanelaLenta) {
   Db->CriaCliente();
   Db->CriaMigraTxt();
@@ -248,6 +248,12 @@ TEST_F(ConfiguracaoTela, NomeDaPaginaDigitadoNumaJanelaLenta) {
     tempo += 5000;  // a pause before each word
     for (const QChar c : texto) {
       tempo += entreTeclas;
+      // A capital comes after Shift, pressed on its own as a keyboard sends it.
+      if (c.isUpper()) {
+        QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+        shift.setTimestamp(tempo);
+        QApplication::sendEvent(j.tree, &shift);
+      }
       QKeyEvent e(QEvent::KeyPress, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
       e.setTimestamp(tempo);
       QApplication::sendEvent(j.tree, &e);
@@ -258,7 +264,13 @@ TEST_F(ConfiguracaoTela, NomeDaPaginaDigitadoNumaJanelaLenta) {
   EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Geral da Rede"));
   digitar(QStringLiteral("Cl"), 30);
   EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Cliente"));
-  digitar(QStringLiteral("Ge"), 1000);
+  digitar(QStringLiteral("Impressoras"), 1000);
+  EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Impressoras"));
+  digitar(QStringLiteral("Ge"), 3000);
+  EXPECT_TRUE(j.TituloPagina->text().startsWith(QLatin1Char('E'))) << j.TituloPagina->text().toStdString();
+  digitar(QStringLiteral("G"), 30);
+  Tecla(Qt::Key_Down);
+  digitar(QStringLiteral("e"), 30);
   EXPECT_TRUE(j.TituloPagina->text().startsWith(QLatin1Char('E'))) << j.TituloPagina->text().toStdString();
   QApplication::setKeyboardInputInterval(intervalo);
   j.close();
