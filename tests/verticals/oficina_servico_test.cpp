@@ -2409,11 +2409,13 @@ TEST_F(OficinaRoteiro, PagamentoEConversaoPeloTeclado) {
   });
   EXPECT_EQ(V("select concat(count(*),'|',cast(sum(valorprevisto) as decimal(12,2))) from recpag"), "2|135.00")
       << Roteiro.Textos().toStdString();
-  // The print panel follows the payment; Esc leaves it.
+  // The print panel follows the payment; Esc leaves it, the keys on the
+  // header's date (the guide says so).
   EXPECT_TRUE(t->PnImpressao->isVisible());
   oficinaConferirNaTela(t);
   Tecla(Qt::Key_Escape);
   EXPECT_FALSE(t->PnImpressao->isVisible());
+  EXPECT_EQ(Focado(), t->DbData) << NomeFocado().toStdString();
   // A quote of the same customer converted into an order.
   t->ImOr->click();
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
