@@ -451,6 +451,10 @@ TEST_F(PostoReal, DiaDoPosto) {
   Passo(QStringLiteral("caixa depois da queda"));
   AbrirCaixaDaPista(QString());
   ASSERT_FALSE(HasFatalFailure());
+  // Its sales all paid, the nozzle waits for no payment (its picture is not
+  // the waiting one).
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,coalesce(status,'')) from bomba"),
+                           QStringLiteral("01|L")));
   // Nothing printed again on the way back.
   EXPECT_EQ(Fita().mid(fitaNaQueda).join(QLatin1Char('\n')).toStdString(), "");
   Abastecer(QStringLiteral("11"), QStringLiteral("5"), QStringLiteral("29.95"));
