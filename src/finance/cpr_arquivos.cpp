@@ -446,7 +446,7 @@ bool TCprArquivos::RecPagBeforePost() {
       return false;
     }
     if (!conferirCadastros() || !conferirClassificacao() || !conferirDatasEValores() || !conferirParte() ||
-        !conferirDiferenca())
+        !conferirEmpresa() || !conferirDiferenca())
       return false;
   }
   if (!conferirNumeroRepetido()) return false;
@@ -843,10 +843,16 @@ bool TCprArquivos::conferirParte() {
       }
     }
   }
+  return true;
+}
+
+// The company of any title the user edits, a transfer row's too, is one he sees.
+bool TCprArquivos::conferirEmpresa() {
+  const TTitulo& t = RecPag;
   if (Tela.ColunaEmpresaVisivel && !t.Empresa.isEmpty() &&
       !FormProceda->EmpresaVisivel.contains(t.Empresa.toUpper())) {
-    recusar(QStringLiteral(", Nome da Empresa não Cadastrado na Tabela de Grupo de Empresas !!! "), grade,
-            QStringLiteral("EMPRESA"));
+    recusar(QStringLiteral(", Nome da Empresa não Cadastrado na Tabela de Grupo de Empresas !!! "),
+            QStringLiteral("DbgRecPag"), QStringLiteral("EMPRESA"));
     return false;
   }
   return true;

@@ -255,6 +255,7 @@ private:
   bool conferirClassificacao();
   bool conferirDatasEValores();
   bool conferirParte();
+  bool conferirEmpresa();
   bool conferirDiferenca();
   bool conferirNumeroRepetido();
   void perguntaEmpresaFuncionario();

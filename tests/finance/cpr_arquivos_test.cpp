@@ -212,6 +212,37 @@ TEST_F(Transferencia, ParceiroConciliadoTravaOValor) {
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não é permitido alterar esse campo nesse evento específico")));
 }
 
+// The company of the title must be one the user sees, whatever the title: an
+// ordinary receivable and a transfer row alike.
+TEST_F(Transferencia, EmpresaQueOUsuarioNaoVeRecusadaEmQualquerTitulo) {
+  const qint64 titulo = Titulo(QStringLiteral("Tipo,Cliente,ValorPrevisto,ValorReal,ClienteConta"),
+                               QStringLiteral("'2','JOAO',50,0,'CAIXA'"));
+  Rede(QStringLiteral("update recpag set empresa='FILIAL'"));
+  m.Tela.ColunaEmpresaVisivel = true;
+  Proceda->EmpresaVisivel = {QStringLiteral("MATRIZ")};
+  const struct {
+    qint64 recno;
+    const char* campo;
+    const char* valor;
+  } casos[] = {{titulo, "HISTORICO", "ALUGUEL"}, {deposito, "VALORREAL", "120,00"}};
+  for (const auto& c : casos) {
+    ASSERT_TRUE(m.Editar(c.recno));
+    ASSERT_TRUE(m.Definir(QString::fromLatin1(c.campo), QString::fromLatin1(c.valor)));
+    EXPECT_FALSE(m.Gravar()) << c.campo;
+    EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, Nome da Empresa não Cadastrado na Tabela de Grupo de Empresas !!! ")))
+        << c.campo;
+    EXPECT_EQ(m.Tela.CampoSelecionado, QStringLiteral("EMPRESA")) << c.campo;
+    m.Cancelar();
+  }
+  EXPECT_EQ(Valores(), QStringLiteral("2:50.0000/0.0000,3:100.0000/100.0000,4:100.0000/100.0000"));
+  // Seen by the user, the transfer goes through on both rows.
+  Proceda->EmpresaVisivel << QStringLiteral("FILIAL");
+  ASSERT_TRUE(m.Editar(deposito));
+  ASSERT_TRUE(m.Definir(QStringLiteral("VALORREAL"), QStringLiteral("120,00")));
+  EXPECT_TRUE(m.Gravar()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Valores(), QStringLiteral("2:50.0000/0.0000,3:120.0000/120.0000,4:120.0000/120.0000"));
+}
+
 TEST_F(Cpr, DocumentoVinculadoAMovimentoNaoMuda) {
   Rede(QStringLiteral("insert into venda (numero,tipo) values ('VN-00000001/26','V')"));
   const qint64 recno = Titulo(QStringLiteral("Tipo,Cliente,ValorPrevisto,ClienteConta,Documento"),
