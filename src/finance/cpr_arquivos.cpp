@@ -952,11 +952,15 @@ void TCprArquivos::RecPagAfterPost() {
   }
   m_gravado = t;
   m_posicao = t.Recno;
+  const bool editou = !Inclusao;
   Inclusao = false;
   Editando = false;
   Tela.Status0 = QStringLiteral("Gravado");
   RecPagAfterScroll();
   if (Tela.RateioComLinhas) {
+    // An edited title stays in the listing the apportionment requeries.
+    if (editou && !Tela.RefreshAutomatico)
+      Tela.FiltroEventos += QStringLiteral(" or recno=") + TextoSql(QString::number(t.Recno));
     if (RatAutomatico) RatAutomatico();
   } else if (Tela.RefreshAutomatico)
     relistar();

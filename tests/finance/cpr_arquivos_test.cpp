@@ -339,6 +339,36 @@ TEST_F(Cpr, RateioAutomaticoDesfeitoQuandoAContaPerdeARegra) {
             QStringLiteral("NORMAL|"));
 }
 
+// With apportionment rules the listing is requeried by the apportionment: a
+// title edited there is named in the listing's filter, unless every save
+// requeries the listing; a new title is found by the requery itself.
+TEST_F(Cpr, TituloEditadoComRateioFicaNaListagem) {
+  Rede(QStringLiteral("insert into rateio values ('ALUGUEL','')"));
+  const qint64 titulo = Titulo(QStringLiteral("Tipo,Cliente,ValorPrevisto,ClienteConta"), QStringLiteral("'2','JOAO',40,'CAIXA'"));
+  m.Tela.RateioComLinhas = true;
+  int rateios = 0;
+  m.RatAutomatico = [&] { ++rateios; };
+  const struct {
+    bool editar, refresh, nomeado;
+  } casos[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+  for (const auto& c : casos) {
+    m.Tela.FiltroEventos = QStringLiteral("tipo='2'");
+    m.Tela.RefreshAutomatico = c.refresh;
+    if (c.editar) {
+      ASSERT_TRUE(m.Editar(titulo));
+      ASSERT_TRUE(m.Definir(QStringLiteral("HISTORICO"), QStringLiteral("ALUGUEL")));
+    } else {
+      NovoTitulo(QStringLiteral("10"));
+    }
+    const int antes = rateios;
+    ASSERT_TRUE(m.Gravar()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(rateios, antes + 1);
+    EXPECT_EQ(m.Tela.FiltroEventos.contains(QStringLiteral(" or recno='") + QString::number(m.RecPag.Recno) + "'"),
+              c.nomeado)
+        << c.editar << c.refresh << m.Tela.FiltroEventos.toStdString();
+  }
+}
+
 TEST_F(Cpr, EdicaoEExclusaoTravadas) {
   const qint64 rta = Titulo(QStringLiteral("Tipo,Cliente,ValorPrevisto,DocumentoAuxiliar,TipoLancamento"),
                             QStringLiteral("'2','JOAO',10,'RTA0001','DISTRIBUIDO'"));
