@@ -404,7 +404,8 @@ TEST_F(CentralReal, CargaDoTabletNaEstacao) {
 // (see FilialEnviaODia); the head office's second workstation, "MATRIZ" of
 // the same group (see MatrizDoGrupo), receives it (see ReceberDasFiliais): the sale, its line and its customer once on the
 // central database, the package taken off the server. The same package put
-// back on the server is refused, after a new login, as merged already.
+// back on the server is refused, after a new login, as merged already. The
+// head office's package goes the other way, merged once at the branch.
 TEST_F(CentralReal, PacoteDaFilialIncorporadoNoCentral) {
   QTemporaryDir raiz;
   ServidorFtpTeste ftp(raiz.path(), QStringLiteral("troca"), QStringLiteral("segredo"));
@@ -449,6 +450,28 @@ TEST_F(CentralReal, PacoteDaFilialIncorporadoNoCentral) {
   ReceberDasFiliais(QStringLiteral("foi incorporado e n%o ser%"));
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Valor(naMatriz), QStringLiteral("1|00001=2.000|1|1"));
+
+  // And back: the head office sends its files (see EnviarParaFiliais); the
+  // branch merges its package once (see ReceberDaMatriz) and refuses it,
+  // after a new login, as merged already: its own sale stays once.
+  EnviarParaFiliais(raiz.path());
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("a filial recebe da matriz"));
+  ASSERT_TRUE(MudarDeEstacao(filial));
+  const QString naFilial = QStringLiteral(
+      "select concat_ws('|',(select count(*) from venda where cliente='PADARIA SOL'),(select count(*) from vendadet),"
+      "(select count(*) from pacoterecebido))");
+  ASSERT_EQ(Valor(naFilial), QStringLiteral("1|1|0"));
+  ReceberDaMatriz(QStringLiteral("Sucesso na Recep%o dos Arquivos Vindo da Matriz"));
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Valor(naFilial), QStringLiteral("1|1|1"));
+  FecharPrograma();
+  ASSERT_FALSE(HasFatalFailure());
+  Reabrir(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  ReceberDaMatriz(QStringLiteral("foi incorporado e n%o ser%"));
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Valor(naFilial), QStringLiteral("1|1|1"));
 }
 
 }  // namespace

@@ -1069,6 +1069,44 @@ protected:
         .toStdString();
   }
 
+  // The head office's "Enviar Arquivos para Filial" (the first button):
+  // the list of the data to send, "Estoque" ticked, Enter; the package,
+  // named for the head office, reaches the server's folder `pasta`, the
+  // window closes.
+  void EnviarParaFiliais(const QString& pasta) {
+    Passo(QStringLiteral("enviar para filiais"));
+    TrocaNoPeriodo(0);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Escolha os Arquivos")));
+    Teclas(QStringLiteral("Return"));
+    const QString pacote = pasta + QStringLiteral("/MATRIZ.zip");
+    ASSERT_TRUE(
+        Esperar([&] { return QFileInfo(pacote).size() > 0; }, QStringLiteral("the package at the server"), 60000));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Escolha os Arquivos"), 60000));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // The branch's "Receber dados da Matriz" (the fourth button): the
+  // program fetches the head office's package and merges it; the boxes it
+  // shows are taken until the menu has the keys back: one of them said
+  // `aviso`.
+  void ReceberDaMatriz(const QString& aviso) {
+    Passo(QStringLiteral("receber da matriz"));
+    const int antes = Mensagens(aviso);
+    TrocaNoPeriodo(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ResponderAte(
+        [&] {
+          return Mensagens(aviso) > antes &&
+                 TTelaVirtual::TituloCasa(Tela.JanelaAtiva().Titulo, QString::fromLatin1(kMenu)) &&
+                 !Tela.JanelaComTitulo(QString::fromUtf8("Defina o Período")).Valida();
+        },
+        QStringLiteral("the menu after the reception")))
+        << Mostradas();
+    ASSERT_TRUE(MenuAtivo());
+    EXPECT_EQ(Mensagens(aviso), antes + 1) << aviso.toStdString() << "\n" << Mostradas();
+  }
+
   // The head office's "Receber dados das Filiais": the branches' list in
   // the same window (taller), its branches ticked, Enter: the window shrinks
   // out of sight while the exchange program fetches the packages; the
