@@ -635,6 +635,9 @@ protected:
                                             "numero='%1'")
                                  .arg(outro),
                              QStringLiteral("15.00|") + CooDoCupom(fitaDoOutro)));
+    // The change to take to the customer kept on the order.
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select format(icmsfrete,2) from venda where numero='%1'").arg(outro),
+                             QStringLiteral("6.00")));
     SalaoPronto();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
