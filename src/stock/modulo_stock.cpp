@@ -86,11 +86,10 @@ void RegistrarModuloStock(const DefinirEntradaStock& definir) {
   // The movement form for the register's sales while its fiscal printer
   // fails: arguments "Control=oculto" hide those controls.
   definir(QStringLiteral("TEstoqueSaida.ShowModal"), [](const QStringList& a) {
-    TEstoqueSaida* janela = AbrirEstoqueSaida();
+    QStringList ocultos;
     for (const QString& argumento : a)
-      if (argumento.endsWith(QLatin1String("=oculto")))
-        if (QWidget* controle = janela->findChild<QWidget*>(argumento.section(QLatin1Char('='), 0, 0))) controle->hide();
-    janela->setWindowModality(Qt::ApplicationModal);
+      if (argumento.endsWith(QLatin1String("=oculto"))) ocultos << argumento.section(QLatin1Char('='), 0, 0);
+    ExecutarEstoqueSaida(ocultos);
     return true;
   });
   // The open movement form set again for its kind (after a supplier's

@@ -317,6 +317,18 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
     EXPECT_TRUE(JanelaFechada(QString::fromUtf8(titulo)));
   }
+  // "Movimento" (F9): the movement window over the register, drawn; its
+  // "Saída" by its keys (Alt+T, Shift+Tab, Space), "Sim": the utilities
+  // again.
+  Teclas(QStringLiteral("F9"));
+  AbertaPorCima(QStringLiteral("Venda de Produtos*"));
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Alt+T"));
+  Teclas(QStringLiteral("Shift+Tab"));
+  Teclas(QStringLiteral("space"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "Deseja Sair do Movimento de Estoque ?"
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   VendaDeDez(QStringLiteral("60.00,20.00,10.00,10.00"));

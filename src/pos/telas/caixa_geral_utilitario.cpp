@@ -243,12 +243,9 @@ void TCaixaGeralUtilitario::Clicar(const QString& nome) {
   }
   if (nome == QLatin1String("BtExcluirVenda")) return;  // no action of its own
   if (nome == QLatin1String("BtEditarMovimento")) {
-    const QPoint antes = pos();
-    move(x(), -30000);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The movement window opens over this one, modal to it, and comes back
+    // here once left: this one stays where it is, on the screen.
     chamarUtilitario(QStringLiteral("TEstoqueSaida.ShowModal"));
-    QApplication::restoreOverrideCursor();
-    move(antes);
     return;
   }
   if (nome == QLatin1String("BtReimprimirVenda") &&

@@ -23,6 +23,7 @@
 #include "platform/aplicacao.h"
 #include "schema/carga_configuracao.h"
 #include "shared/janelas_botoes.h"
+#include "shared/janelas_comum.h"
 #include "shared/moldura_janela.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -859,6 +860,23 @@ TEstoqueSaida* AbrirDocumentoMovimento(const QString& numero, const QString& rec
   janela->show();
   caberNaTelaEstoqueSaida(janela);
   return janela;
+}
+
+void ExecutarEstoqueSaida(const QStringList& ocultos) {
+  const bool aberta = EstoqueSaida && EstoqueSaida->isVisible();
+  if (!EstoqueSaida) {
+    auto* janela = new TEstoqueSaida;
+    janela->resize(1000, 680);
+  }
+  for (const QString& nome : ocultos)
+    if (QWidget* controle = EstoqueSaida->findChild<QWidget*>(nome)) controle->hide();
+  if (aberta) {
+    AbrirEstoqueSaida();
+    return;
+  }
+  // Shown without waiting, it went under the asker that stays on top, which
+  // kept the keys.
+  ExecutarJanelaModal(EstoqueSaida);
 }
 
 TEstoqueSaida* AbrirEstoqueSaida(const QString& legenda) {

@@ -579,3 +579,8 @@ extern TEstoqueSaida* EstoqueSaida;
 TEstoqueSaida* AbrirDocumentoMovimento(const QString& numero, const QString& recno);
 // Opens (or brings forward) the movement form; with a caption, on that kind.
 TEstoqueSaida* AbrirEstoqueSaida(const QString& legenda = QString());
+// The window as a modal one over the window that asked (the register's
+// utilities, a register whose printer failed: they stay on top), its
+// controls named in `ocultos` hidden; returns once it is left. Already
+// open elsewhere, it is only brought forward.
+void ExecutarEstoqueSaida(const QStringList& ocultos);
