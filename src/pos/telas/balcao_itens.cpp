@@ -288,6 +288,11 @@ void TBalcao::DEntradaKeyPress(QObject* remetente, QChar& tecla) {
     tecla = QChar();
     return;
   }
+  // 3. Without a serial reader a line feed is no key of the entry.
+  if (tecla == QLatin1Char('\n') && m_config.Ajustes.LeitorSerial.isEmpty()) {
+    tecla = QChar();
+    return;
+  }
   // 4. The company the item is taken from.
   if (!p.EmpresaCaptura.Text.isEmpty()) {
     p.EmpresaBaixa.Text.clear();

@@ -191,6 +191,28 @@ TEST_F(ItensTeste, FormasDeDigitarUmCodigo) {
   EXPECT_EQ(series, QStringList{"1001..1003"});
 }
 
+// Without a serial reader a line feed is no key of the entry: it neither asks
+// for the sale's customer nor lets go of the company a search picked.
+TEST_F(ItensTeste, AvancoDeLinhaSemLeitorSerialNaoEhTecla) {
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr);
+  int clientes = 0;
+  GanchosDosItens().VerCliente = [&](TBalcao*) { ++clientes; };
+  b->NomeCliente->clear();
+  Proceda->EmpresaCaptura.Text = "FILIAL";
+  const size_t mensagens = Roteiro.Mensagens().size();
+  QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\n"));
+  QCoreApplication::sendEvent(b->DEntrada, &k);
+  EXPECT_EQ(clientes, 0);
+  EXPECT_EQ(Roteiro.Mensagens().size(), mensagens);
+  EXPECT_EQ(Proceda->EmpresaCaptura.Text, "FILIAL");
+  EXPECT_TRUE(b->DEntrada->text().isEmpty());
+  // Any other key still asks for the customer first.
+  QKeyEvent a(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("1"));
+  QCoreApplication::sendEvent(b->DEntrada, &a);
+  EXPECT_EQ(clientes, 1);
+}
+
 TEST_F(ItensTeste, SaldoDoProdutoNoCupom) {
   Produto("7", "LEITE", 4, "Produto", 5);
   TBalcao* b = Abrir();
