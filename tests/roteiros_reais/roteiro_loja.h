@@ -1069,6 +1069,23 @@ protected:
         .toStdString();
   }
 
+  // Once `feito` holds, the boxes the exchange shows answered (see
+  // ResponderAte) until the main menu has the keys with no box and no
+  // period window over it; a box that comes up within a few seconds after
+  // (its message is logged before it shows) is answered too.
+  ::testing::AssertionResult MenuDepoisDaTroca(const std::function<bool()>& feito) {
+    const auto noMenu = [&] {
+      return feito() && TTelaVirtual::TituloCasa(Tela.JanelaAtiva().Titulo, QString::fromLatin1(kMenu)) &&
+             !Tela.JanelaComTitulo(QString::fromUtf8("Defina o Período")).Valida() &&
+             !Tela.JanelaComTitulo(QString::fromUtf8("Atenção")).Valida();
+    };
+    for (int vez = 0; vez < 3; ++vez) {
+      if (auto r = ResponderAte(noMenu, QStringLiteral("the menu after the exchange")); !r) return r;
+      if (!JanelaAberta(QString::fromUtf8("Atenção"), 3000)) break;
+    }
+    return ::testing::AssertionSuccess();
+  }
+
   // The head office's "Enviar Arquivos para Filial" (the first button):
   // the list of the data to send, "Estoque" ticked, Enter; the package,
   // named for the head office, reaches the server's folder `pasta`, the
@@ -1095,14 +1112,7 @@ protected:
     const int antes = Mensagens(aviso);
     TrocaNoPeriodo(3);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(ResponderAte(
-        [&] {
-          return Mensagens(aviso) > antes &&
-                 TTelaVirtual::TituloCasa(Tela.JanelaAtiva().Titulo, QString::fromLatin1(kMenu)) &&
-                 !Tela.JanelaComTitulo(QString::fromUtf8("Defina o Período")).Valida();
-        },
-        QStringLiteral("the menu after the reception")))
-        << Mostradas();
+    ASSERT_TRUE(MenuDepoisDaTroca([&] { return Mensagens(aviso) > antes; })) << Mostradas();
     ASSERT_TRUE(MenuAtivo());
     EXPECT_EQ(Mensagens(aviso), antes + 1) << aviso.toStdString() << "\n" << Mostradas();
   }
@@ -1127,15 +1137,7 @@ protected:
         QStringLiteral("the branches' list")));
     ASSERT_TRUE(TodasNaTela());
     Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(ResponderAte(
-        [&] {
-          return Mensagens(conta) > contas &&
-                 TTelaVirtual::TituloCasa(Tela.JanelaAtiva().Titulo, QString::fromLatin1(kMenu)) &&
-                 !Tela.JanelaComTitulo(QString::fromUtf8("Defina o Período")).Valida() &&
-                 !Tela.JanelaComTitulo(QString::fromUtf8("Atenção")).Valida();
-        },
-        QStringLiteral("the menu after the merge")))
-        << Mostradas();
+    ASSERT_TRUE(MenuDepoisDaTroca([&] { return Mensagens(conta) > contas; })) << Mostradas();
     ASSERT_TRUE(MenuAtivo());
     EXPECT_EQ(Mensagens(aviso), antes + 1) << aviso.toStdString() << "\n" << Mostradas();
   }
