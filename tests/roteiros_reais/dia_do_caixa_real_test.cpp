@@ -294,8 +294,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
 
   // 7. The utilities' windows as the supervisor has them, by their keys,
   // each over them and drawn, Esc back to them (the cash report first asks
-  // for the supervisor's release: Esc refuses it); then Esc to the
-  // register, which sells.
+  // for the supervisor's release: Esc refuses it; the calculator, F6, is
+  // left by its own Esc); then Esc to the register, which sells.
   Passo(QStringLiteral("janelas dos utilitários"));
   Utilitarios();
   ASSERT_FALSE(HasFatalFailure());
@@ -307,7 +307,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
                                                          {"Alt+D", "*Capturar fita detalhe*"},
                                                          {"Alt+X", "Movimento de Caixa*"},
                                                          {"Alt+I", "*Impressora*"},
-                                                         {"Alt+B", "Transações Cartão Banese"}};
+                                                         {"Alt+B", "Transações Cartão Banese"},
+                                                         {"F6", "Calculadora"}};
   for (const auto& [tecla, titulo] : janelas) {
     SCOPED_TRACE(tecla);
     Teclas(QString::fromLatin1(tecla));
@@ -317,6 +318,26 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
     EXPECT_TRUE(JanelaFechada(QString::fromUtf8(titulo)));
   }
+  // Those that reach what this machine has not (the data exchange program,
+  // the replication server) say so in a message over the utilities, drawn;
+  // the printer's type-60 reports ("Sintegra 60") are taken from it and
+  // kept in the program's folder. Enter back to the utilities.
+  const std::pair<const char*, const char*> avisos[] = {
+      {"Alt+T", "Atenção"},  // "... o programa de transferência de dados [ondara] não foi encontrado ..."
+      {"Alt+C", "Atenção"},  // "... esse micro não está configurado pra fazer carga de replicação !!!"
+      {"Alt+6", "Sucesso !!!"}};
+  for (const auto& [tecla, titulo] : avisos) {
+    SCOPED_TRACE(tecla);
+    Teclas(QString::fromLatin1(tecla));
+    AbertaPorCima(QString::fromUtf8(titulo));
+    ASSERT_FALSE(HasFatalFailure());
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
+  }
+  for (const char* relatorio : {"analitico", "mestre", "resumo"})
+    EXPECT_TRUE(QFile::exists(PastaDoPrograma() + QStringLiteral("/txt/") + QLatin1String(relatorio) +
+                              QStringLiteral(".txt")))
+        << relatorio;
   // "Movimento" (F9): the movement window over the register, drawn; its
   // "Saída" by its keys (Alt+T, Shift+Tab, Space), "Sim": the utilities
   // again.
