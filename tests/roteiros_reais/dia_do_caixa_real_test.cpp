@@ -338,6 +338,13 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
     EXPECT_TRUE(QFile::exists(PastaDoPrograma() + QStringLiteral("/txt/") + QLatin1String(relatorio) +
                               QStringLiteral(".txt")))
         << relatorio;
+  // "Nota fiscal paulista", on in a new shop: its file's window (Alt+P).
+  Teclas(QStringLiteral("Alt+P"));
+  AbertaPorCima(QStringLiteral("Cat 52"));
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
+  EXPECT_TRUE(JanelaFechada(QStringLiteral("Cat 52")));
   // "Movimento" (F9): the movement window over the register, drawn; its
   // "Saída" by its keys (Alt+T, Shift+Tab, Space), "Sim": the utilities
   // again.
