@@ -45,18 +45,6 @@ void ExecutarJanelaModal(QWidget* janela) {
   // full-screen register that stays on top) and it has the keys back after.
   const QPointer<QWidget> dono = QApplication::activeWindow();
   if (dono && dono != janela && janela->isWindow() && !janela->parentWidget()) {
-    // A window manager is told a window's owner only for a dialog's kind of
-    // window (a plain window's owner is not written at all): a plain one
-    // becomes a dialog's kind, its buttons (minimise, maximise, close), its
-    // state (maximised) and the field with the cursor kept. The change
-    // remakes its native window, so before the owner is set.
-    if (janela->windowType() == Qt::Window) {
-      const Qt::WindowStates estado = janela->windowState();
-      const QPointer<QWidget> campo = janela->focusWidget();
-      janela->setWindowFlags((janela->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-      janela->setWindowState(estado);
-      if (campo && janela->isAncestorOf(campo)) campo->setFocus(Qt::OtherFocusReason);
-    }
     janela->winId();
     if (QWindow* w = janela->windowHandle(); w && dono->windowHandle() && !w->transientParent())
       w->setTransientParent(dono->windowHandle());

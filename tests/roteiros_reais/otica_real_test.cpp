@@ -63,8 +63,6 @@ TEST_F(OticaReal, ReceitaComMedico) {
   Teclas(QStringLiteral("Insert"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Vida do Cliente*")));
   ASSERT_TRUE(NadaPorCima(QStringLiteral("*Vida do Cliente*")));
-  // The manager is told it belongs to the register, over which it keeps it.
-  EXPECT_TRUE(PertenceA(QStringLiteral("*Vida do Cliente*"), otica, false));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Vida do Cliente*")));
   ASSERT_TRUE(JanelaAtiva(otica));

@@ -205,63 +205,6 @@ TEST(FormasUtilitarios, JanelaDeRespostaSobreQuemPerguntouEDevolveAsTeclas) {
   EXPECT_TRUE(AtivaAposEventos(&caixa));
 }
 
-// A window manager writes a window's owner only for a dialog's kind of
-// window: the plain window opened for an answer becomes one, owned by the
-// asker's window, with its minimise, maximise and close buttons, maximised
-// when it was, the cursor in the field that had it (a window already shown
-// too, whose native window the change remakes).
-TEST(FormasUtilitarios, JanelaDeRespostaEhDialogoDoDono) {
-  const struct {
-    const char* nome;
-    bool maximizada, jaMostrada;
-  } casos[] = {
-      {"nova", false, false},
-      {"maximizada", true, false},
-      {"ja mostrada", false, true},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.nome);
-    QWidget dono;
-    dono.show();
-    dono.activateWindow();
-    ASSERT_TRUE(AtivaAposEventos(&dono));
-    QWidget resposta;
-    auto* primeiro = new QLineEdit(&resposta);
-    auto* segundo = new QLineEdit(&resposta);
-    segundo->move(0, 30);
-    segundo->setFocus();
-    if (c.maximizada) resposta.setWindowState(Qt::WindowMaximized);
-    if (c.jaMostrada) {
-      resposta.show();
-      // Shown from the asker's keys: the asker is still the active window.
-      dono.activateWindow();
-      ASSERT_TRUE(AtivaAposEventos(&dono));
-    }
-    Qt::WindowType tipo = Qt::Widget;
-    Qt::WindowFlags botoes;
-    bool doDono = false, maximizada = false;
-    QWidget* campo = nullptr;
-    QTimer::singleShot(0, &resposta, [&] {
-      AtivaAposEventos(&resposta);
-      tipo = resposta.windowType();
-      botoes = resposta.windowHandle() ? resposta.windowHandle()->flags() : Qt::WindowFlags();
-      doDono = resposta.windowHandle() && resposta.windowHandle()->transientParent() == dono.windowHandle();
-      maximizada = resposta.isMaximized() && resposta.windowHandle()->windowStates().testFlag(Qt::WindowMaximized);
-      campo = QApplication::focusWidget();
-      resposta.close();
-    });
-    ExecutarJanelaModal(&resposta);
-    EXPECT_EQ(tipo, Qt::Dialog);
-    EXPECT_EQ(botoes & Qt::WindowType_Mask, Qt::Dialog);
-    EXPECT_TRUE(botoes.testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint));
-    EXPECT_TRUE(doDono);
-    EXPECT_EQ(maximizada, c.maximizada);
-    EXPECT_EQ(campo, segundo);
-    EXPECT_NE(campo, primeiro);
-    EXPECT_TRUE(AtivaAposEventos(&dono));
-  }
-}
-
 // A side panel shown on top without taking the keys (the messenger's) is
 // handed them by a window manager when the window over it closes: the window
 // the user came back to takes them again; a window the user works in keeps
