@@ -40,6 +40,7 @@ TCprArquivos::TCprArquivos() {
 }
 
 TTitulosDados TCprArquivos::Dados() { return TTitulosDados(FormProceda->VarnelRede); }
+TTitulosDados TCprArquivos::Formas() { return TTitulosDados(FormProceda->ConexaoFormas()); }
 
 QString TCprArquivos::apelido() const { return FormProceda->ApelidoUsuario.Text; }
 QDate TCprArquivos::hoje() const { return dataDoHub(FormProceda->DataDisplay.Text); }
@@ -67,14 +68,25 @@ bool TCprArquivos::perguntar(const QString& texto, const QString& titulo) {
          QLatin1String("SIM");
 }
 
-bool TCprArquivos::existe(const QString& sql, const QVariantMap& parametros) {
+namespace {
+// A lookup that cannot run finds nothing.
+bool existeEm(TTitulosDados dados, const QString& sql, const QVariantMap& parametros) {
   try {
-    return Dados().Existe(sql, parametros);
+    return dados.Existe(sql, parametros);
   } catch (const ErroBanco& e) {
-    // A lookup that cannot run finds nothing.
     FormProceda->RegistrarEvento(QStringLiteral("Localizar Financeiro"), sql + QStringLiteral("\r\n") + e.Mensagem);
     return false;
   }
+}
+}  // namespace
+
+bool TCprArquivos::existe(const QString& sql, const QVariantMap& parametros) {
+  return existeEm(Dados(), sql, parametros);
+}
+
+bool TCprArquivos::formaCadastrada(const QString& forma) {
+  return existeEm(Formas(), QStringLiteral("select descricao from formapag where descricao=:f"),
+                  {{QStringLiteral("f"), forma}});
 }
 
 void TCprArquivos::relistar() { ++Tela.Relistagens; }
@@ -456,7 +468,7 @@ bool TCprArquivos::RecPagBeforePost() {
     if (t.Tipo == TipoTitulo::AReceber && !t.FormaPagamento.isEmpty()) {
       double taxa = 0;
       try {
-        taxa = Dados()
+        taxa = Formas()
                    .Valor(QStringLiteral("select administracao from formapag where descricao=:f"),
                           {{QStringLiteral("f"), t.FormaPagamento}})
                    .value_or(QString())
@@ -609,10 +621,7 @@ bool TCprArquivos::conferirCadastros() {
     }
     return true;
   }
-  const auto formaExiste = [&] {
-    return existe(QStringLiteral("select descricao from formapag where descricao=:f"),
-                  {{QStringLiteral("f"), t.FormaPagamento}});
-  };
+  const auto formaExiste = [&] { return formaCadastrada(t.FormaPagamento); };
   if (formaExiste()) return true;
   const QString naoCadastrada = QStringLiteral(", Forma de Pagamento não Cadastrada !!! ") + kH;
   if (!direito(QStringLiteral("CprIncluirFPagamento"))) {

@@ -229,6 +229,11 @@ public:
 
   // The data class over the hub's network database.
   TTitulosDados Dados();
+  // The same reads on the payment forms' database.
+  TTitulosDados Formas();
+  // A payment form of that description there (a lookup that cannot run
+  // finds none).
+  bool formaCadastrada(const QString& forma);
 
 private:
   TTitulo m_gravado;  // the stored row when the edit began

@@ -231,7 +231,7 @@ bool TCprArquivos::ArqDistrBeforePost() {
     return erro(QStringLiteral(", Documento em Branco !!!"), grade, QStringLiteral("DOCUMENTO"));
   if (!r.DataDocumento.isValid() && obrigatorio("datadocumentoobrigatoriop", "DataDocumentoObrigatorioR"))
     return erro(QStringLiteral(", Data do Documento em Branco !!!"), grade, QStringLiteral("DATADOCUMENTO"));
-  if (Distr.FormaVisivel && !existeEm("select descricao from formapag where descricao=:v", r.FormaPagamento))
+  if (Distr.FormaVisivel && !formaCadastrada(r.FormaPagamento))
     return erro(QStringLiteral(", Forma de Pagamento não Cadastrada !!!"), grade, QStringLiteral("FORMAPAGAMENTO"));
   return true;
 }

@@ -325,7 +325,8 @@ void TCaixaDb::instalarRegrasParcelas() {
 bool TCaixaDb::PagarTmpBeforePost() {
   const QString forma = PagarTmp.Texto(QStringLiteral("formapagamento"));
   if (forma == QLatin1String("DINHEIRO")) return true;
-  TConsulta& busca = m_proceda.QueryBusca;
+  // The form is looked up where the register reads its payment forms.
+  TConsulta busca(FormaPag.Connection ? FormaPag.Connection : &m_proceda.ConexaoFormas());
   if (!m_proceda.LocalizarUnico(busca, QStringLiteral("formapag"), QStringLiteral("descricao"), forma) || busca.Eof())
     return true;
   const int maxDias = int(busca.FieldByName(QStringLiteral("maxdias")).AsInteger());

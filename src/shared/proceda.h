@@ -274,10 +274,10 @@ public:
   // On showing the hub: the price grid takes the focus when it is up.
   void FormShow();
   // The gross value of a card title (see dinheiro_venda.h): the fee of the
-  // payment form read on the network database (`banco` "rede") or the local
-  // one; the title `recno` of the table of the caller's query `sqlTitulos`
-  // keeps its original value when it has one.
-  double TaxaAdministracao(const QString& forma, const QString& banco, const QString& recno, double liquido,
+  // payment form read on the payment forms' database; the title `recno` of
+  // the table of the caller's query `sqlTitulos` keeps its original value
+  // when it has one.
+  double TaxaAdministracao(const QString& forma, const QString& recno, double liquido,
                            const QString& sqlTitulos);
   // The amount in dollars at the latest rate on or before the date
   // ("dd/mm/yyyy"); 0 when no rate applies.

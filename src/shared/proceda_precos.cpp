@@ -193,9 +193,9 @@ void TFormProceda::DbgPrecoKeyPress(QChar tecla) {
   close();
 }
 
-double TFormProceda::TaxaAdministracao(const QString& forma, const QString& banco, const QString& recno,
-                                       double liquido, const QString& sqlTitulos) {
-  TConexao& formas = banco.trimmed().compare(QLatin1String("rede"), Qt::CaseInsensitive) == 0 ? VarnelRede : VarnelLocal;
+double TFormProceda::TaxaAdministracao(const QString& forma, const QString& recno, double liquido,
+                                       const QString& sqlTitulos) {
+  TConexao& formas = ConexaoFormas();
   double taxa = 0;
   try {
     TConsulta q(&formas);

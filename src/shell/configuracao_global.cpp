@@ -884,7 +884,7 @@ bool TConfiguracaoGlobal::SaidaDbEdit(QLineEdit* edit) {
   const ConsultaDaDica dica = LerDica(edit->toolTip());
   const QString valor = edit->text().trimmed();
   if (!dica.Valida() || valor.isEmpty() || !FormProceda) return true;
-  TConsulta q(&FormProceda->VarnelRede);
+  TConsulta q(&FormProceda->ConexaoDaTabela(dica.Tabela, FormProceda->VarnelRede));
   QString sql = QStringLiteral("select count(*) from ") + dica.Tabela + QStringLiteral(" where ") + dica.Coluna +
                 QStringLiteral("=:valor");
   if (!dica.Condicao.isEmpty()) sql += QStringLiteral(" and (") + dica.Condicao + QLatin1Char(')');
@@ -929,7 +929,7 @@ bool TConfiguracaoGlobal::eventFilter(QObject* objeto, QEvent* evento) {
       auto* e = qobject_cast<QLineEdit*>(w);
       ArgumentosPesquisaCombo a;
       a.Tabela = w->property("TabelaPesquisa").toString();
-      a.Banco = QStringLiteral("VarnelRede");
+      a.Banco = FormProceda->BancoDaTabela(a.Tabela, QStringLiteral("VarnelRede"));
       a.Coluna = w->property("ColunaPesquisa").toString();
       a.Condicao = w->property("CondicaoPesquisa").toString();
       const QPoint canto = w->mapToGlobal(QPoint(0, w->height()));

@@ -140,7 +140,9 @@ QComboBox* TConfiguracaoGlobal::CampoPreenchido(QFormLayout* formulario, TConsul
                                                 const QString& colunaTabela, bool local, bool digitavel) {
   QComboBox* c = CampoLista(formulario, dados, coluna, rotulo, {});
   c->setEditable(digitavel);
-  if (FormProceda) Preencher(c, local ? &FormProceda->VarnelLocal : &FormProceda->VarnelRede, tabela, colunaTabela);
+  if (FormProceda)
+    Preencher(c, &FormProceda->ConexaoDaTabela(tabela, local ? FormProceda->VarnelLocal : FormProceda->VarnelRede),
+              tabela, colunaTabela);
   c->setCurrentIndex(-1);
   return c;
 }
@@ -156,7 +158,7 @@ void TConfiguracaoGlobal::Captura(QLineEdit* edit, const QString& tabela, const 
     if (!FormProceda) return;
     ArgumentosPesquisaF3 a;
     a.Tabela = tabela;
-    a.Banco = local ? QStringLiteral("VarnelLocal") : QStringLiteral("VarnelRede");
+    a.Banco = FormProceda->BancoDaTabela(tabela, local ? QStringLiteral("VarnelLocal") : QStringLiteral("VarnelRede"));
     a.Coluna1 = coluna;
     a.ColunaRetorno = coluna;
     a.Titulo = titulo;
@@ -968,7 +970,8 @@ void TConfiguracaoGlobal::PgFinanceiro1Change() {
   if (!combos.isEmpty() && combos.first()->count() == 0 && FormProceda) {
     for (QComboBox* c : combos) {
       const QStringList origem = c->property("Origem").toString().split(QLatin1Char('.'));
-      Preencher(c, &FormProceda->VarnelRede, origem.value(0), origem.value(1));
+      Preencher(c, &FormProceda->ConexaoDaTabela(origem.value(0), FormProceda->VarnelRede), origem.value(0),
+                origem.value(1));
     }
     carregarCampos();
   }

@@ -87,7 +87,7 @@ bool preencherDavA4(TNotaSimplesDav& form, const QString& sqlCabecalho, const QS
         pg.ValorReal = numeroDav(pagamentos, "valorreal");
         const double valor = pg.ValorReal > 0 ? pg.ValorReal : numeroDav(pagamentos, "valorprevisto");
         pg.ValorFormatado = RotinasNumero::TextoAgrupado(
-            p.TaxaAdministracao(pg.FormaPagamento, QStringLiteral("rede"), textoDav(pagamentos, "recno"), valor,
+            p.TaxaAdministracao(pg.FormaPagamento, textoDav(pagamentos, "recno"), valor,
                                 sqlPagamentos),
             decimais, 15);
         const QString linha = RegrasImpressaoDav::LinhaPagamentoDav(pg, p.Moeda.Text);

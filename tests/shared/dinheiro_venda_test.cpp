@@ -366,8 +366,7 @@ TEST_F(Cartao, TaxaAdministracaoPorTitulo) {
     eventos << operacao + QStringLiteral(": ") + detalhe;
   };
   for (const auto& c : casos)
-    EXPECT_NEAR(Proceda->TaxaAdministracao(QString::fromLatin1(c.forma), QStringLiteral("rede"),
-                                           QString::fromLatin1(c.recno), 96, sql),
+    EXPECT_NEAR(Proceda->TaxaAdministracao(QString::fromLatin1(c.forma), QString::fromLatin1(c.recno), 96, sql),
                 c.esperado, 1e-9)
         << c.forma << " " << c.recno;
   // The fee of 100 % is logged for the support staff.
@@ -377,7 +376,7 @@ TEST_F(Cartao, TaxaAdministracaoPorTitulo) {
   Proceda->AoRegistrarEvento = nullptr;
   EXPECT_DOUBLE_EQ(ValorBrutoCartao(96, 4), 100.0);
   // A caller's query whose table cannot be read: the gross value.
-  EXPECT_DOUBLE_EQ(Proceda->TaxaAdministracao(QStringLiteral("VISA"), QStringLiteral("rede"), QStringLiteral("3"), 96,
+  EXPECT_DOUBLE_EQ(Proceda->TaxaAdministracao(QStringLiteral("VISA"), QStringLiteral("3"), 96,
                                               QStringLiteral("select * from tabela_que_nao_existe")),
                    100.0);
 }

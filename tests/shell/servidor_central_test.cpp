@@ -20,6 +20,7 @@
 #include "schema/generico_db.h"
 #include "shared/integridade_registro.h"
 #include "shared/proceda.h"
+#include "shared/dados/configuracao.h"
 #include "shared/variaveis.h"
 #include "finance/telas/cpr_contas.h"
 #include "shell/configuracao_mysql.h"
@@ -102,6 +103,22 @@ protected:
     PartidaAteOLogin(inicio, QStringLiteral("4.60.000-9"), Roteiro);
     if (HasFatalFailure()) return;
     ASSERT_EQ(FormProceda->TipoMicro.Text, QStringLiteral("ESTACAO"));
+  }
+
+  // «Contas a Receber» opened by a user with its right: no message, and its
+  // list of payment forms holds `forma` and the seeded "DINHEIRO".
+  void ContasAReceberListam(const QString& forma) {
+    TFormProceda& p = *FormProceda;
+    p.ListaDireitos = QStringList{QStringLiteral("cprverreceber")};
+    p.ApelidoUsuario.Text = QStringLiteral("ANA");
+    p.DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    Roteiro.Limpar();
+    ASSERT_TRUE(EntradaCbTipoContaChange({QStringLiteral("Receber")})) << Roteiro.Textos().toStdString();
+    ASSERT_NE(CprContas, nullptr);
+    EXPECT_GE(CprContas->EdForma->findText(forma), 0);
+    EXPECT_GE(CprContas->EdForma->findText(QStringLiteral("DINHEIRO")), 0);
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    delete CprContas;
   }
 
   std::unique_ptr<ForaDoServidorDeTeste> m_fora;
@@ -246,16 +263,34 @@ TEST_F(ServidorCentral, ContasAReceberDaEstacaoLeAsFormasDoServidor) {
   ExecutarNoServidor(*m_central, QStringLiteral("insert into formapag (descricao,administracao,tarifa,dias) values "
                                                 "('PIX DA LOJA',0,0,0)"),
                      Nome());
-  p.ListaDireitos = QStringList{QStringLiteral("cprverreceber")};
-  p.ApelidoUsuario.Text = QStringLiteral("ANA");
-  p.DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-  Roteiro.Limpar();
-  ASSERT_TRUE(EntradaCbTipoContaChange({QStringLiteral("Receber")})) << Roteiro.Textos().toStdString();
-  ASSERT_NE(CprContas, nullptr);
-  EXPECT_GE(CprContas->EdForma->findText(QStringLiteral("PIX DA LOJA")), 0);
-  EXPECT_GE(CprContas->EdForma->findText(QStringLiteral("DINHEIRO")), 0);
-  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
-  delete CprContas;
+  ContasAReceberListam(QStringLiteral("PIX DA LOJA"));
+}
+
+// In the PAF edition with a fiscal printer the payment forms are the
+// workstation's own: with the central server's table gone, the receivables
+// window opens with no message and lists the workstation's forms.
+TEST_F(ServidorCentral, ContasAReceberDoPafComImpressoraLeAsFormasDaEstacao) {
+  TInicioPrograma inicio(Pasta());
+  EstacaoPreparadaEIniciada(inicio);
+  if (HasFatalFailure()) return;
+  TFormProceda& p = *FormProceda;
+  GenericoDb->SetConfiguracaoGlobal();
+  // As the terminal's configuration sets them with a fiscal printer (for
+  // this test alone).
+  struct ComImpressora {
+    explicit ComImpressora(TConexao& local) {
+      ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+      ConexaoFormaPagamento = &local;
+    }
+    ~ComImpressora() {
+      ImpressoraFiscal.clear();
+      ConexaoFormaPagamento = nullptr;
+    }
+  } impressora(p.VarnelLocal);
+  ASSERT_TRUE(ExecutaSqlLocal(QStringLiteral("insert into formapag (descricao,administracao,tarifa,dias) values "
+                                             "('PIX DO CAIXA',0,0,0)")));
+  ExecutarNoServidor(*m_central, QStringLiteral("drop table formapag"), Nome());
+  ContasAReceberListam(QStringLiteral("PIX DO CAIXA"));
 }
 
 // A month of real movement on the central server, sent to history and

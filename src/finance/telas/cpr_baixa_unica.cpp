@@ -290,9 +290,8 @@ void TFrmCprBaixaUnica::CorEntrada(QWidget* campo) {
     a.Tabela = QString::fromLatin1(l.Tabela);
     a.Coluna = QString::fromLatin1(l.Coluna);
     a.Condicao = QString::fromLatin1(l.Condicao);
-    a.Banco = a.Tabela == QLatin1String("empresav")   ? QStringLiteral("tmp")
-              : a.Tabela == QLatin1String("formapag") ? FormProceda->BancoFormas()
-                                                      : QStringLiteral("rede");
+    a.Banco = a.Tabela == QLatin1String("empresav") ? QStringLiteral("tmp")
+                                                    : FormProceda->BancoDaTabela(a.Tabela, QStringLiteral("rede"));
     a.ControleDestino = campo;
     a.SoDaLista = false;
     ListaSobCampo(a, campo, l.Linhas);

@@ -544,7 +544,7 @@ bool TNotaFiscalEletronica::montarNfe(TNFe& nfe, const QString& objeto, int form
     TDupCollectionItem& dup = nfe.Cobr.Dup.Add();
     dup.nDup = NfeCriacao::NumeroDuplicata(p.Documento);
     dup.dVenc = p.Vencimento.isValid() ? QDateTime(p.Vencimento, QTime(0, 0)) : QDateTime();
-    const double valor = hub.TaxaAdministracao(p.FormaPagamento, QStringLiteral("rede"), QString::number(p.Recno),
+    const double valor = hub.TaxaAdministracao(p.FormaPagamento, QString::number(p.Recno),
                                                p.ValorPrevisto, QStringLiteral("select * from recpag"));
     if (!(valor > 0)) {
       MostrarMensagem(QStringLiteral("Valor previsto da duplicato incorreto ou forma de pagamento associada não encontrada "

@@ -182,7 +182,7 @@ bool RelMovimentoGeralAnalitico(const ContaClienteImpressao& conta, const QDate&
   TotaisMovimentoCliente totais;
   // Card titles are listed at their gross value.
   const ValorBrutoTitulo bruto = [&p](const QString& forma, qint64 recno, const QString& tabela, double liquido) {
-    return p.TaxaAdministracao(forma, QStringLiteral("rede"), QString::number(recno), liquido,
+    return p.TaxaAdministracao(forma, QString::number(recno), liquido,
                                QStringLiteral("select * from ") + tabela);
   };
   try {

@@ -6,7 +6,7 @@
 #include "shared/escrita_rede.h"
 
 std::optional<TRedeCartao> TLancamentoDados::Rede(const QString& descricao) {
-  TConsulta c(&m_conexao);
+  TConsulta c(&m_formas);
   c.SetSQL(QStringLiteral("select administracao,dias from formapag where upper(descricao)=upper(:descricao) "
                           "limit 0,1"));
   c.ParamByName(QStringLiteral("descricao")) = descricao.trimmed();

@@ -21,9 +21,11 @@ struct TContaCliente {
 
 class TLancamentoDados {
 public:
-  explicit TLancamentoDados(TConexao& rede) : m_conexao(rede) {}
+  // `formas`: the payment forms' database.
+  TLancamentoDados(TConexao& rede, TConexao& formas) : m_conexao(rede), m_formas(formas) {}
 
-  // The payment method by description, without regard to case.
+  // The payment method by description, without regard to case, on the
+  // payment forms' database.
   std::optional<TRedeCartao> Rede(const QString& descricao);
   bool ContaExiste(const QString& conta);
   // A customer, a potential client or a reseller of that trade name.
@@ -35,6 +37,7 @@ public:
 
 private:
   TConexao& m_conexao;
+  TConexao& m_formas;
   bool existe(const QString& sql, const QString& valor);
 };
 

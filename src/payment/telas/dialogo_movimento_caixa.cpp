@@ -71,7 +71,7 @@ bool TDialogoMovimentoCaixa::eventFilter(QObject* objeto, QEvent* evento) {
         ListaAoChegar(edit, static_cast<QFocusEvent*>(evento))) {
       ArgumentosPesquisaCombo a;
       a.Tabela = QStringLiteral("formapag");
-      a.Banco = QStringLiteral("VarnelLocal");
+      a.Banco = FormProceda->BancoFormas();
       a.Coluna = QStringLiteral("descricao");
       a.Condicao = m_condicaoFormas;
       const QPoint canto = edit->mapToGlobal(QPoint(0, edit->height()));

@@ -727,7 +727,7 @@ TBasePlano TPagamentoVenda::base() const {
 
 bool TPagamentoVenda::gravarLinhas(const TResultadoPlano& plano) {
   TFormProceda& p = hub();
-  TLancamentoDados dados(p.VarnelRede);
+  TLancamentoDados dados(p.VarnelRede, p.ConexaoFormas());
   TPagarTmpDados tmp(p.Tmp);
   for (const TRecusaPlano& aviso : plano.Avisos) MostrarMensagem(apelido() + aviso.Texto, kAtencao, QStringLiteral("OK"));
   bool ok = true;
@@ -826,7 +826,7 @@ bool TPagamentoVenda::SigaPagamentoClick() {
     c.DataContagem = DataContagemCartao->text();
     c.DataContagemPre = DataContagem->text();
     for (int i = 0; i < 6; ++i) c.P[i] = CartaoP[i]->text();
-    TLancamentoDados dados(hub().VarnelRede);
+    TLancamentoDados dados(hub().VarnelRede, hub().ConexaoFormas());
     plano = PlanoCartao(b, c, [&](const QString& f) -> std::optional<TRedeCartao> {
       try {
         return dados.Rede(f);
@@ -858,7 +858,7 @@ void TPagamentoVenda::abaMudou() {
     TFormProceda& p = hub();
     QPalette cor = CCSaldo->palette();
     try {
-      TLancamentoDados dados(p.VarnelRede);
+      TLancamentoDados dados(p.VarnelRede, p.ConexaoFormas());
       const TContaCliente conta = dados.ContaDoCliente(m_parte);
       m_recnoContaAberta = conta.RecnoAberto;
       CCSaldo->setText(N::TextoAgrupado(conta.Saldo, N::DecimaisConfigurados(), 15));
@@ -939,7 +939,7 @@ bool TPagamentoVenda::GravarPagarClick() {
   TFormProceda& p = hub();
   TParcela parcela = linhaDaGrade(linha);
   try {
-    TLancamentoDados dados(p.VarnelRede);
+    TLancamentoDados dados(p.VarnelRede, p.ConexaoFormas());
     if (const auto recusa = ConferirParcela(
             parcela, hoje(), [&](const QString& c) { return dados.ContaExiste(c); },
             !CartaoPrincipal.trimmed().isEmpty(), [&](const QString& f) { return dados.Rede(f); })) {
@@ -1188,7 +1188,7 @@ bool TPagamentoVenda::EnviarParaContasClick() {
 
   std::vector<TLancamentoTitulo> titulos;
   try {
-    TLancamentoDados dados(p.VarnelRede);
+    TLancamentoDados dados(p.VarnelRede, p.ConexaoFormas());
     const auto irPara = [&](int linha, int coluna, const QString& texto, const QString& tipo) {
       MostrarMensagem(apelido() + texto, kAtencao, tipo);
       DbgPagar->setCurrentCell(linha, coluna);

@@ -777,7 +777,7 @@ void TBalcao::CaixaAtende() {
   // 36.
   m_formasComDias.clear();
   try {
-    TConsulta q(&p.VarnelLocal);
+    TConsulta q(&p.ConexaoFormas());
     q.SetSQL(QStringLiteral("select Descricao from formapag where dias>0 and (Administracao=0 or Administracao is null)"));
     q.Open();
     for (; !q.Eof(); q.Next()) m_formasComDias += QLatin1Char('(') + q.Fields(0).AsString() + QLatin1Char(')');
@@ -914,7 +914,7 @@ void TBalcao::FormShow() {
   RecolherPainelMensageiro();
   m_flagTipoPreco = false;
   try {
-    TConsulta q(CaixaDb ? CaixaDb->FormaPag.Connection : &p.VarnelRede);
+    TConsulta q(CaixaDb ? CaixaDb->FormaPag.Connection : &p.ConexaoFormas());
     q.SetSQL(QStringLiteral("select descricao from formapag where Avista='S' or Avista='N' or Promocao='N' or "
                             "Revenda='N' or PromocaoRevenda='N' limit 1"));
     q.Open();

@@ -62,14 +62,14 @@ using AtalhosHub::hub;
 using AtalhosHub::apelido;
 const QString kCapturandoOs = QStringLiteral("Capturando OS");
 
-// The workstation's payment form row: fiscal code and card network.
+// A payment form's row: fiscal code and card network.
 struct TFormaLocal {
   QString Codigo, Rede;
 };
 TFormaLocal formaLocal(const QString& descricao) {
   try {
     TConsulta q =
-        ConsultaVenda::Abrir(hub().VarnelLocal, QStringLiteral("select * from formapag where descricao=:d limit 0,1"),
+        ConsultaVenda::Abrir(hub().ConexaoFormas(), QStringLiteral("select * from formapag where descricao=:d limit 0,1"),
                              {{QStringLiteral("d"), descricao}});
     if (!q.IsEmpty()) return {Texto(q, "codigoformapagamento").trimmed(), Texto(q, "tefredecartao").trimmed()};
   } catch (const ErroBanco& e) {

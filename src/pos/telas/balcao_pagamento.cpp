@@ -116,7 +116,7 @@ bool existeItem(const QString& condicao) {
 
 TConexao* conexaoFormas() {
   if (CaixaDb && CaixaDb->FormaPag.Connection) return CaixaDb->FormaPag.Connection;
-  return &hub().VarnelRede;
+  return &hub().ConexaoFormas();
 }
 
 // The row of `formapag` by description; the query stays on it.

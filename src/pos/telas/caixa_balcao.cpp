@@ -537,7 +537,7 @@ void TCaixaBalcao::AssimilaConfiguracao() {
   // The pre-dated forms list.
   QStringList formas;
   try {
-    TConsulta q(&p.VarnelLocal);
+    TConsulta q(&p.ConexaoFormas());
     q.SetSQL(QStringLiteral("select Descricao from formapag where dias>0 and (Administracao=0 or Administracao is null)"));
     q.Open();
     for (; !q.Eof(); q.Next()) formas << q.Fields(0).AsString();

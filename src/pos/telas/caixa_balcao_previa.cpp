@@ -88,11 +88,11 @@ bool itemPreviaBalcao(const QString& condicao) {
   }
 }
 
-// The DIAS of a payment form of the local `formapag`; nullopt when none.
+// The DIAS of a payment form of the terminal's `formapag`; nullopt when none.
 std::optional<int> diasDaFormaBalcao(const QString& forma) {
   TFormProceda& p = hubPreviaBalcao();
   try {
-    TConsulta q(CaixaDb && CaixaDb->FormaPag.Connection ? CaixaDb->FormaPag.Connection : &p.VarnelLocal);
+    TConsulta q(CaixaDb && CaixaDb->FormaPag.Connection ? CaixaDb->FormaPag.Connection : &p.ConexaoFormas());
     q.SetSQL(QStringLiteral("select dias from formapag where descricao=:d limit 1"));
     q.ParamByName(QStringLiteral("d")) = forma;
     q.Open();
@@ -537,7 +537,7 @@ void TCaixaBalcao::PreviaClick() {
     // The payment forms of the terminal.
     QStringList formas{QString()};
     try {
-      TConsulta q(CaixaDb->FormaPag.Connection ? CaixaDb->FormaPag.Connection : &p.VarnelLocal);
+      TConsulta q(CaixaDb->FormaPag.Connection ? CaixaDb->FormaPag.Connection : &p.ConexaoFormas());
       q.SetSQL(QStringLiteral("select descricao from formapag order by descricao"));
       q.Open();
       for (; !q.Eof(); q.Next()) formas << q.Fields(0).AsString();

@@ -739,7 +739,7 @@ void TListaProdutosCaixa::MostraPreco() {
   TConsulta e(&p.VarnelRede);
   e.SetSQL(QStringLiteral("select precovenda,precorevenda from estoque where recno=:r"));
   e.ParamByName(QStringLiteral("r")) = recno;
-  TConsulta f(&p.VarnelLocal);
+  TConsulta f(&p.ConexaoFormas());
   f.SetSQL(QStringLiteral("select descricao,percentualpreco from formapag order by descricao"));
   try {
     e.Open();

@@ -83,7 +83,7 @@ QString RecusaDaFormaNaVenda(const QString& forma, bool tiposDePreco, bool preco
       return false;
     }
   };
-  TConsulta f(CaixaDb && CaixaDb->FormaPag.Connection ? CaixaDb->FormaPag.Connection : &p.VarnelLocal);
+  TConsulta f(CaixaDb && CaixaDb->FormaPag.Connection ? CaixaDb->FormaPag.Connection : &p.ConexaoFormas());
   f.SetSQL(QStringLiteral("select * from formapag where descricao=:d limit 1"));
   f.ParamByName(QStringLiteral("d")) = forma;
   if (!primeira(f)) return QString();

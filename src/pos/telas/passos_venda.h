@@ -27,7 +27,7 @@ void AvisarVendedorNaoEncontrado(const QString& vendedor, const QString& empresa
 void TeclaCodigoFabrica(QChar& tecla, const std::function<void()>& siga, const std::function<void()>& saida);
 
 // Why a payment form is refused for the items of the sale (`PermiteForma`,
-// on the local `formapag` and `itbalcao`): the text after the user's
+// on the terminal's `formapag` and the local `itbalcao`): the text after the user's
 // nickname, empty when the form passes. `tiposDePreco`: the forms' price
 // tier columns are read; `precoPercentual`: one payment form per sale.
 QString RecusaDaFormaNaVenda(const QString& forma, bool tiposDePreco, bool precoPercentual);

@@ -191,7 +191,7 @@ std::vector<TTituloNota> TitulosDaNota(TConexao& rede, const QString& numero, co
   return r;
 }
 
-std::array<TParcelaNota, 6> LerParcelasNota(TConexao& rede, const TDocumentoNota& doc) {
+std::array<TParcelaNota, 6> LerParcelasNota(TConexao& rede, TConexao& bancoFormas, const TDocumentoNota& doc) {
   // The six slots in one statement: each slot's own select, its first title
   // by record, joined by "union all"; then the fees of the forms they name in
   // one more, only when one names a form.
@@ -246,7 +246,7 @@ std::array<TParcelaNota, 6> LerParcelasNota(TConexao& rede, const TDocumentoNota
     formasLidas.append({nome, formas[size_t(n - 1)]});
   }
   if (!selectsTaxa.isEmpty()) {
-    TConsulta taxa(&rede);
+    TConsulta taxa(&bancoFormas);
     taxa.SetSQL(selectsTaxa.join(QStringLiteral(" union all ")));
     for (const auto& [nome, valor] : formasLidas) taxa.ParamByName(nome) = valor;
     taxa.Open();

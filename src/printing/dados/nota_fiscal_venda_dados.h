@@ -69,14 +69,15 @@ std::vector<TTituloNota> TitulosDaNota(TConexao& rede, const QString& numero, co
 
 // The six instalment slots of the invoice: slot n is the first title of the
 // customer named after the document number or the invoice number with "-Fn"
-// or "-F0n"; its value grossed up by its payment form's card fee.
+// or "-F0n"; its value grossed up by its payment form's card fee (read on `bancoFormas`,
+// the payment forms' database).
 struct TParcelaNota {
   bool Preenchida = false;
   QString Fatura;
   QDate Vencimento;
   double Valor = 0;
 };
-std::array<TParcelaNota, 6> LerParcelasNota(TConexao& rede, const TDocumentoNota& doc);
+std::array<TParcelaNota, 6> LerParcelasNota(TConexao& rede, TConexao& bancoFormas, const TDocumentoNota& doc);
 
 // The invoice row: `impnf` emptied and the one row written.
 void GravarImpNota(TConexao& local, const QMap<QString, QVariant>& linha);

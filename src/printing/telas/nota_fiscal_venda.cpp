@@ -693,7 +693,7 @@ void TNotaFiscalVenda::preencherImpNota(bool servico, QMap<QString, QVariant>& l
   if (c.value(QStringLiteral("emissao")).isValid()) linha.insert(QStringLiteral("emissao"), c.value(QStringLiteral("emissao")));
   // The ledger's print has no document and so no instalments.
   if (!Documento.Achado) return;
-  const auto parcelas = LerParcelasNota(FormProceda->VarnelRede, Documento);
+  const auto parcelas = LerParcelasNota(FormProceda->VarnelRede, FormProceda->ConexaoFormas(), Documento);
   for (int n = 1; n <= 6; ++n) {
     const TParcelaNota& p = parcelas[size_t(n - 1)];
     if (!p.Preenchida) continue;

@@ -298,7 +298,7 @@ bool TReciboNovo::Monta(const QString& parte, const QString& tipo) {
       std::optional<TTituloRecibo> t = LerTituloRecibo(p.VarnelRede, recno);
       if (!t) continue;  // a title no longer there is skipped
       if (!t->Quitado())
-        t->Bruto = p.TaxaAdministracao(t->FormaPagamento, QStringLiteral("rede"), QString::number(t->Recno),
+        t->Bruto = p.TaxaAdministracao(t->FormaPagamento, QString::number(t->Recno),
                                        t->ValorPrevisto, QStringLiteral("select * from recpag"));
       m_titulos.push_back(*t);
     }

@@ -236,6 +236,11 @@ public:
   TConexao& ConexaoFormas();
   // Its name as the search windows take it: "VarnelLocal" or "VarnelRede".
   QString BancoFormas();
+  // The connection a lookup of `tabela` reads: the payment forms' for
+  // `formapag`, `outra` for any other table (the table-driven lists and
+  // searches); and the same as a search window's database name.
+  TConexao& ConexaoDaTabela(const QString& tabela, TConexao& outra);
+  QString BancoDaTabela(const QString& tabela, const QString& outro);
 
   // Documents numbered per company (network option numeracaomultiempresa).
   bool NumeracaoPorEmpresa = false;

@@ -441,6 +441,20 @@ QString TNucleoDados::BancoFormas() {
   return &ConexaoFormas() == &VarnelLocal ? QStringLiteral("VarnelLocal") : QStringLiteral("VarnelRede");
 }
 
+namespace {
+bool tabelaDeFormas(const QString& tabela) {
+  return tabela.trimmed().compare(QLatin1String("formapag"), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+TConexao& TNucleoDados::ConexaoDaTabela(const QString& tabela, TConexao& outra) {
+  return tabelaDeFormas(tabela) ? ConexaoFormas() : outra;
+}
+
+QString TNucleoDados::BancoDaTabela(const QString& tabela, const QString& outro) {
+  return tabelaDeFormas(tabela) ? BancoFormas() : outro;
+}
+
 TConexao& TNucleoDados::ConexaoEstrutura(const QString& classe) {
   const QString k = classe.trimmed().toLower();
   if (k == QLatin1String("rede")) return VarnelRede;

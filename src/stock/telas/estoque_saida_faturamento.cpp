@@ -48,12 +48,13 @@ bool avisoFaturamento(const QString& texto, const QString& tipo = QStringLiteral
   return false;
 }
 
-// A drop-down list of one column of a table (empty when it cannot be read).
-void listaDeTabela(QComboBox* lista, const QString& sql) {
+// A drop-down list of one column of a table (empty when it cannot be read),
+// on the network database unless another is named.
+void listaDeTabela(QComboBox* lista, const QString& sql, TConexao* conexao = nullptr) {
   lista->clear();
   lista->addItem(QString());
   try {
-    TConsulta q = AbrirConsulta(hub().VarnelRede, sql, {});
+    TConsulta q = AbrirConsulta(conexao ? *conexao : hub().VarnelRede, sql, {});
     for (; !q.Eof(); q.Next()) lista->addItem(q.Fields(0).AsString().trimmed());
   } catch (const ErroBanco& e) {
     hub().RegistrarEvento(QStringLiteral("Lista"), sql + QStringLiteral("\r\n") + e.Mensagem);
@@ -385,7 +386,7 @@ bool TEstoqueSaida::CalcularPreco(bool avisar) {
 void TEstoqueSaida::MostrarPainelFrete(const TPainelFrete& painel) {
   listaDeTabela(FornecedorFrete, QStringLiteral("select Fantasia from fornec order by Fantasia"));
   listaDeTabela(ContaFrete, QStringLiteral("select ClienteConta from conta order by ClienteConta"));
-  listaDeTabela(FormaFrete, QStringLiteral("select Descricao from formapag order by Descricao"));
+  listaDeTabela(FormaFrete, QStringLiteral("select Descricao from formapag order by Descricao"), &hub().ConexaoFormas());
   listaDeTabela(PrincipalFrete,
                 QStringLiteral("select Descricao from ccustop where Tipox='D' or Tipox='A' order by Descricao"));
   listaDeTabela(SecundarioFrete,

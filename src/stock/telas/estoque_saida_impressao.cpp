@@ -379,7 +379,7 @@ TextoMovimento::Documento documentoTextoImpressao(TEstoqueSaida& f, bool titulos
     for (const TParcelaMovimento& t : f.Arq->RecPag) recnos << t.Recno;
     d.Titulos = TextoMovimentoDados::LerTitulos(p.VarnelRede, recnos);
     for (TextoMovimento::Titulo& t : d.Titulos)
-      t.ValorBruto = p.TaxaAdministracao(t.FormaPagamento, QStringLiteral("rede"), QString::number(t.Recno),
+      t.ValorBruto = p.TaxaAdministracao(t.FormaPagamento, QString::number(t.Recno),
                                          t.ValorPrevisto, QStringLiteral("select * from recpag"));
   }
   return d;

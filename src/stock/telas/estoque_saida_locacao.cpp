@@ -73,7 +73,7 @@ void preencherLocacao(TEstoqueSaida& f, TNotaLocacao& n) {
   for (const TParcelaMovimento& t : f.Arq->RecPag) recnos << t.Recno;
   for (const TextoMovimento::Titulo& t : TextoMovimentoDados::LerTitulos(p.VarnelRede, recnos)) {
     const auto bruto = [&](double valor) {
-      return p.TaxaAdministracao(t.FormaPagamento, QStringLiteral("rede"), QString::number(t.Recno), valor,
+      return p.TaxaAdministracao(t.FormaPagamento, QString::number(t.Recno), valor,
                                  QStringLiteral("select * from recpag"));
     };
     n.QrMemo1 << NotaLocacao::LinhaParcela({t.Documento, t.Vencimento, t.Pagamento, t.FormaPagamento,

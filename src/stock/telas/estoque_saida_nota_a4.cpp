@@ -342,7 +342,7 @@ void TEstoqueSaida::ColocaDadosA4(TNotaSimplesA4& n, const QString& modelo) {
     std::vector<NotaA4Regras::Titulo> titulos;
     for (const TextoMovimento::Titulo& t : TextoMovimentoDados::LerTitulos(p.VarnelRede, parcelas)) {
       const auto bruto = [&](double valor) {
-        return p.TaxaAdministracao(t.FormaPagamento, QStringLiteral("rede"), QString::number(t.Recno), valor,
+        return p.TaxaAdministracao(t.FormaPagamento, QString::number(t.Recno), valor,
                                    QStringLiteral("select * from recpag"));
       };
       titulos.push_back({t.Documento, t.Nf, t.Tipo, t.Vencimento, t.Pagamento, t.FormaPagamento, t.NumeroDocumento,
@@ -506,7 +506,7 @@ bool TEstoqueSaida::NotaA4UnidadeRelacionada() {
     for (const TParcelaMovimento& t : Arq->RecPag) recnos << t.Recno;
     for (const TextoMovimento::Titulo& t : TextoMovimentoDados::LerTitulos(p.VarnelRede, recnos)) {
       const auto bruto = [&](double valor) {
-        return p.TaxaAdministracao(t.FormaPagamento, QStringLiteral("rede"), QString::number(t.Recno), valor,
+        return p.TaxaAdministracao(t.FormaPagamento, QString::number(t.Recno), valor,
                                    QStringLiteral("select * from recpag"));
       };
       memo << NotaLocacao::LinhaParcela({t.Documento, t.Vencimento, t.Pagamento, t.FormaPagamento, t.NumeroDocumento,

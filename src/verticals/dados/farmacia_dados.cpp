@@ -125,7 +125,7 @@ QString TFarmaciaDados::CpfCliente(const QString& fantasia) {
 }
 
 QString TFarmaciaDados::CodigoFormaPagamento(const QString& descricao) {
-  TConsulta q(&m_local);
+  TConsulta q(&m_formas);
   q.SetSQL(QStringLiteral("select codigoformapagamento from formapag where descricao=:d limit 0,1"));
   q.ParamByName(QStringLiteral("d")) = descricao;
   q.Open();

@@ -30,7 +30,8 @@ struct TChaveSolicitacao {
 
 class TFarmaciaDados {
 public:
-  TFarmaciaDados(TConexao& rede, TConexao& local) : m_rede(rede), m_local(local) {}
+  // `formas`: the payment forms' database.
+  TFarmaciaDados(TConexao& rede, TConexao& local, TConexao& formas) : m_rede(rede), m_local(local), m_formas(formas) {}
 
   TEmpresaFarmacia LerEmpresa(const QString& empresa);
   // The seller's CPF (digits) and programme password.
@@ -96,4 +97,5 @@ private:
                  const QString& status, const QString& condicao, const QString& estadoCondicao);
   TConexao& m_rede;
   TConexao& m_local;
+  TConexao& m_formas;
 };

@@ -69,7 +69,7 @@ void farmaciaErro(const QString& texto, int cor = CorMensagem::Vermelho) {
 
 }  // namespace
 
-TformFarmacia::TformFarmacia(QWidget* parent) : QDialog(parent), m_dados(hub().VarnelRede, hub().VarnelLocal) {
+TformFarmacia::TformFarmacia(QWidget* parent) : QDialog(parent), m_dados(hub().VarnelRede, hub().VarnelLocal, hub().ConexaoFormas()) {
   setObjectName(QStringLiteral("TformFarmacia"));
   setWindowTitle(QStringLiteral("Autorizador Farmácia Popular - SUS"));
   auto* layout = new QVBoxLayout(this);

@@ -235,10 +235,17 @@ TEST_F(EntradaDinheiro, ListaDeFormasSemTrocaNemSangria) {
   QFocusEvent foco(QEvent::FocusIn);
   QApplication::sendEvent(d.FormaReceber, &foco);
   ASSERT_EQ(pedido.Tabela, "formapag");
-  EXPECT_EQ(pedido.Banco, "VarnelLocal");
+  // Outside the PAF edition with a fiscal printer, the shop's forms.
+  EXPECT_EQ(pedido.Banco, "VarnelRede");
   EXPECT_EQ(pedido.ProximoControle, d.FinalidadeReceber);
   EXPECT_EQ(V("select group_concat(descricao order by descricao) from formapag " + pedido.Condicao),
             "CHEQUE,DINHEIRO");
+  // With a fiscal printer in the PAF edition, the register's own.
+  ConexaoFormaPagamento = &Proceda->VarnelLocal;
+  pedido = {};
+  QApplication::sendEvent(d.FormaReceber, &foco);
+  ConexaoFormaPagamento = nullptr;
+  EXPECT_EQ(pedido.Banco, "VarnelLocal");
 }
 
 
