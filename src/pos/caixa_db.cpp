@@ -120,9 +120,10 @@ TCaixaDb::TCaixaDb(TFormProceda& p, const QString& sistema)
   // 2, 3. Money and quantity formats.
   FormatoDinheiro = p.DisplayFinanceiro.Text;
   if (p.Decimais.Text == QLatin1String("4")) FormatoQuantidade = QStringLiteral("0.0000");
-  // 4. Payment forms: the local copy with a fiscal printer, else the
-  // network table; tax codes always local.
-  FormaPag.Connection = ImpressoraFiscal.isEmpty() ? &p.VarnelRede : &p.VarnelLocal;
+  // 4. Payment forms where the terminal's configuration puts them (the
+  // local copy with a fiscal printer in the PAF edition); tax codes always
+  // local.
+  FormaPag.Connection = &p.ConexaoFormas();
   Tributo.Connection = &p.VarnelLocal;
   for (TConsulta* q : {&FormaPag, &Tributo, &Conta, &FPagar, &Empresa, &Cliente, &Vendedor, &Unidade, &RecPag,
                        &Estoque, &EstoqueImagem, &Detalhe, &OrDet, &Serie, &Kit, &Grupo, &SubGrupo, &Dolar, &Caixa,

@@ -626,7 +626,7 @@ void TLumeCaixa::FormaAtende(const QString& modulo) {
   const QString condicao =
       QStringLiteral(" Descricao<>'DINHEIRO' and Descricao<>'TROCA' and Descricao not like 'SANGRIA%'");
   for (int i = 2; i <= 4; ++i)
-    p.PreencheCombo(Forma[i], fiscal ? p.VarnelLocal : p.VarnelRede, QStringLiteral("formapag"),
+    p.PreencheCombo(Forma[i], p.ConexaoFormas(), QStringLiteral("formapag"),
                     QStringLiteral("Descricao"), condicao, true);
   // 4.
   ImprimeTroco = p.EhConfigLocal(QStringLiteral("caixaimprimetroco"));
@@ -914,7 +914,7 @@ void TLumeCaixa::FormShow() {
   RelogioTimer();
   FormasComPreco = !p.ValorSqlSeguro(QStringLiteral("select descricao from formapag where Avista='S' or Avista='N' or "
                                                     "Promocao='N' or Revenda='N' or PromocaoRevenda='N' limit 0,1"),
-                                     Configuracao().Terminal.ImpressoraFiscal.isEmpty() ? &p.VarnelRede : &p.VarnelLocal)
+                                     &p.ConexaoFormas())
                      .isEmpty();
   PnVenda->show();
   Figura->show();

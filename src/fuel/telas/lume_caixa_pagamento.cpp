@@ -69,7 +69,7 @@ QString ajusteLume(const char* coluna) {
 // The `formapag` row of a form, on the database the forms come from.
 std::optional<TFormaPlano> formaDoPlanoLume(const QString& descricao) {
   TFormProceda& p = hub();
-  TConexao& c = Configuracao().Terminal.ImpressoraFiscal.isEmpty() ? p.VarnelRede : p.VarnelLocal;
+  TConexao& c = p.ConexaoFormas();
   try {
     TConsulta q(&c);
     q.SetSQL(QStringLiteral("select clienteconta,dias,administracao from formapag where descricao=:d limit 0,1"));
@@ -258,9 +258,8 @@ void TLumeCaixa::ImFormaClick() {
   TFormProceda& p = hub();
   EditarTabelaPorNome(QStringLiteral("FormaPagamento"), QString(), QStringLiteral("formapagamentover"), nullptr,
                       QString());
-  const bool fiscal = !Configuracao().Terminal.ImpressoraFiscal.isEmpty();
   for (int i = 2; i <= 4; ++i)
-    p.PreencheCombo(Forma[i], fiscal ? p.VarnelLocal : p.VarnelRede, QStringLiteral("formapag"),
+    p.PreencheCombo(Forma[i], p.ConexaoFormas(), QStringLiteral("formapag"),
                     QStringLiteral("Descricao"),
                     QStringLiteral(" Descricao<>'DINHEIRO' and Descricao<>'TROCA' and Descricao not like 'SANGRIA%'"),
                     true);

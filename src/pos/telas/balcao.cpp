@@ -672,7 +672,7 @@ void TBalcao::CaixaAtende() {
   const QString condicao =
       QStringLiteral(" Descricao<>'DINHEIRO' and Descricao<>'TROCA' and Descricao not like 'SANGRIA%'");
   for (int i = 2; i <= 4; ++i)
-    p.PreencheCombo(Forma[i], fiscal ? p.VarnelLocal : p.VarnelRede, QStringLiteral("formapag"),
+    p.PreencheCombo(Forma[i], p.ConexaoFormas(), QStringLiteral("formapag"),
                     QStringLiteral("Descricao"), condicao, true);
   // 15. Pictures to show: existence queries only, never the pictures.
   const bool g = existe(QStringLiteral("select 1 from grupo where jpeg<>'' and jpeg is not null limit 1"));

@@ -409,7 +409,7 @@ void TBalcao::preencherFormas() {
       QStringLiteral(" Descricao<>'DINHEIRO' and Descricao<>'TROCA' and Descricao not like 'SANGRIA%'");
   TFormProceda& p = hub();
   for (int i = 2; i <= 4; ++i)
-    p.PreencheCombo(Forma[i], ImpressoraFiscal.isEmpty() ? p.VarnelRede : p.VarnelLocal, QStringLiteral("formapag"),
+    p.PreencheCombo(Forma[i], p.ConexaoFormas(), QStringLiteral("formapag"),
                     QStringLiteral("Descricao"), condicao, true);
 }
 

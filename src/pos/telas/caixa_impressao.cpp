@@ -287,9 +287,9 @@ void TCaixaImpressao::ImprimirNotaA4() {
   r->QrDados->setText(h.EnderecoEmpresa1.Text);
   r->EmpresaVenda->setText(h.NomeEmpresa.Text);
   r->QrTipoNota->setText(TituloCaixa);
-  // The rates of the payment forms: the register's own copy on a terminal
-  // with a fiscal printer.
-  TConexao& formas = ImpressoraFiscal.isEmpty() ? h.VarnelRede : h.VarnelLocal;
+  // The rates of the payment forms, where the terminal reads them (the
+  // register's own copy with a fiscal printer in the PAF edition).
+  TConexao& formas = h.ConexaoFormas();
   QStringList memo;
   for (const NotasVenda::TParcelaNota& p : Nota.Parcelas) {
     double taxa = 0;
