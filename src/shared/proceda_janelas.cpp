@@ -286,7 +286,8 @@ void TFormProceda::Aviso(const QString& mensagem) {
     PnAlerta->repaint();
     UltimoAvisoPintado().start();
   }
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents(TTeclasEmEspera::Ativas() ? QEventLoop::ExcludeUserInputEvents
+                                                             : QEventLoop::AllEvents);
   if (mensagem.toLower().contains(QLatin1String("criando"))) Esperar(1000);
 }
 

@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/servidor_ftp.h"
@@ -20,16 +23,22 @@ namespace {
 
 class CentralReal : public RoteiroLoja {
 protected:
-  // The central server and two workstations set up by the network guide
-  // (see EstacaoDoCentral): the first prepares the server, whose first start
-  // makes its tables and ANA the supervisor; the second logs her in. The
-  // second's number; it is the one in use, on the main menu.
-  void DuasEstacoes(int* segunda) {
+  // The central server and its first workstation set up by the network
+  // guide (see EstacaoDoCentral): it prepares the server, and its first
+  // start makes the shop's tables and ANA the supervisor; on the main menu.
+  void PrimeiraEstacao() {
     ASSERT_TRUE(ServidorCentral(kAdministrador, kSenhaAdministrador));
     EstacaoDoCentral(true);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(IniciarPrograma());
     PrimeiraSenha(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  }
+
+  // The central server and two workstations (see PrimeiraEstacao): the
+  // second logs her in. The second's number; it is the one in use, on the
+  // main menu.
+  void DuasEstacoes(int* segunda) {
+    PrimeiraEstacao();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(NovaEstacao(segunda));
     ASSERT_TRUE(MudarDeEstacao(*segunda));
@@ -153,6 +162,43 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
     Digitar(texto.mid(1));
   }
+};
+
+// A table of the central server held by another station for `ms` from its
+// start (a write lock, as a slow round trip or a long write there holds the
+// program's statement on it), then let go. The hold has begun when it is
+// made; it ends by then or when it goes.
+class TabelaPresa {
+public:
+  TabelaPresa(const QString& banco, const QString& tabela, int ms) {
+    m_fio = std::thread([this, banco, tabela, ms] {
+      try {
+        TConexao c;
+        c.Database = banco;
+        c.Executar(QStringLiteral("lock tables `%1` write").arg(tabela));
+        m_presa = true;
+        for (int i = 0; i < ms / 10 && !m_soltar; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        c.Executar(QStringLiteral("unlock tables"));
+      } catch (const ErroBanco& e) {
+        m_erro = e.Mensagem;
+      }
+      m_pronta = true;
+    });
+    while (!m_presa && !m_pronta) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ~TabelaPresa() {
+    m_soltar = true;
+    m_fio.join();
+  }
+  TabelaPresa(const TabelaPresa&) = delete;
+  TabelaPresa& operator=(const TabelaPresa&) = delete;
+  // Why it could not hold the table ("" when it did).
+  QString Erro() const { return m_pronta && !m_presa ? m_erro : QString(); }
+
+private:
+  std::thread m_fio;
+  std::atomic<bool> m_presa{false}, m_pronta{false}, m_soltar{false};
+  QString m_erro;
 };
 
 TEST_F(CentralReal, DuasEstacoesNoMesmoCliente) {
@@ -472,6 +518,64 @@ TEST_F(CentralReal, PacoteDaFilialIncorporadoNoCentral) {
   ReceberDaMatriz(QStringLiteral("foi incorporado e n%o ser%"));
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Valor(naFilial), QStringLiteral("1|1|1"));
+}
+
+// Cities typed one after another in «Tabelas › Tabela de cidades» of a
+// workstation at 80 ms a key, as a person types a list of them: a city's
+// name, Enter, its code and the post, then at once Insert and the next. In
+// each round the first city's post is held on the central server (see
+// TabelaPresa), as a slow round trip holds it, while the next two cities are
+// typed, the second posted by Enter on its code; the server is free again
+// while the third's code is typed, and Enter posts it. The round's first city is posted each of
+// the ways a person posts a row (Enter on the code, Down, Insert). The keys
+// typed while a post runs wait for it: every city is stored with its own
+// name and code, none typed over another nor cut.
+TEST_F(CentralReal, CidadesDigitadasEnquantoGrava) {
+  PrimeiraEstacao();
+  ASSERT_FALSE(HasFatalFailure());
+  AbrirNoModulo(Modulo::Tabelas, QStringList(9, QStringLiteral("Right")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cidades*")));
+  Tela.PausaEntreTeclas = 80;
+  struct Rodada {
+    const char* postagem;
+    std::pair<const char*, const char*> cidades[3];
+  };
+  const Rodada rodadas[] = {
+      {"Return", {{"VILA NOVA", "3556701"}, {"AMERICANA", "3501608"}, {"ERICA", "3515004"}}},
+      {"Down", {{"ARARAS", "3503307"}, {"BAURU", "3506003"}, {"CAMPINAS", "3509502"}}},
+      {"Insert", {{"JUNDIAI", "3525904"}, {"LIMEIRA", "3526902"}, {"MARILIA", "3529005"}}}};
+  const QString guardadas =
+      QStringLiteral("select group_concat(concat(cidade,'=',ifnull(cidadecodigo,'-')) order by recno) from cidade");
+  QStringList esperadas{QStringLiteral("SAO PAULO=-")};
+  const auto digitar = [this](const std::pair<const char*, const char*>& cidade) {
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QString::fromLatin1(cidade.first));
+    Digitar(QString::fromLatin1(cidade.second));
+  };
+  for (const Rodada& r : rodadas) {
+    const QString postagem = QString::fromLatin1(r.postagem);
+    Passo(QStringLiteral("cidade postada por ") + postagem);
+    digitar(r.cidades[0]);
+    {
+      const TabelaPresa presa(NomeDoBanco(), QStringLiteral("cidade"), 20000);
+      ASSERT_EQ(presa.Erro(), QString());
+      // Insert posts the row and begins the next, which the next Insert,
+      // nothing typed in it yet, takes over.
+      Teclas(postagem);
+      digitar(r.cidades[1]);
+      Teclas(QStringLiteral("Return"));
+      Teclas(QStringLiteral("Insert"));
+      DigitarEnter(QString::fromLatin1(r.cidades[2].first));
+      Digitar(QString::fromLatin1(r.cidades[2].second).left(1));
+    }
+    DigitarEnter(QString::fromLatin1(r.cidades[2].second).mid(1));
+    for (const auto& [cidade, codigo] : r.cidades)
+      esperadas << QStringLiteral("%1=%2").arg(QString::fromLatin1(cidade), QString::fromLatin1(codigo));
+    ASSERT_TRUE(EsperarValor(guardadas, esperadas.join(QLatin1Char(','))));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cidades*")));
+  }
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cidades*")));
 }
 
 }  // namespace

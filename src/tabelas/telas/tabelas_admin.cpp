@@ -1187,6 +1187,7 @@ void TTabelasAdmin::IncluirClick() {
 }
 
 bool TTabelasAdmin::GravarClick() {
+  const TTeclasEmEspera espera;
   fecharEditorDaCelula();
   TConsultaTabela* q = Consulta();
   if (!q || !q->Editando()) return true;
@@ -1415,6 +1416,9 @@ void TTabelasAdmin::pesquisarF3(TConsultaTabela& q, bool auxiliar) {
 }
 
 void TTabelasAdmin::enterNaGrade() {
+  // The keys typed on while the row is posted go to where the grid stands
+  // after it.
+  const TTeclasEmEspera espera;
   const int linha = Grid1->currentRow();
   int coluna = Grid1->currentColumn();
   if (linha < 0) return;
