@@ -14,15 +14,8 @@ protected:
   void SetUp() override {
     TesteComBanco::SetUp();
     Conectar();
-    Sql(QStringLiteral("create database if not exists `%1`").arg(BancoLocal()));
-    Proceda->VarnelLocal.Disconnect();
-    Proceda->VarnelLocal.Database = BancoLocal();
+    BancoLocalAParte();
   }
-  void TearDown() override {
-    TesteComBanco::TearDown();
-    Sql(QStringLiteral("drop database if exists `%1`").arg(BancoLocal()));
-  }
-  QString BancoLocal() const { return Nome() + QStringLiteral("loc"); }
   // "name type" of each visible column of a table, in order.
   QStringList Colunas(const QString& banco, const char* tabela) {
     TConsulta q(&Proceda->VarnelRede);

@@ -12,6 +12,7 @@
 #include "configuracao_teste.h"
 #include "finance/cpr_arquivos.h"
 #include "payment/dados/lancamento_dados.h"
+#include "printing/dados/nota_fiscal_venda_dados.h"
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
@@ -30,11 +31,10 @@ protected:
     ConfiguracaoGeral::SetUp();
     // The workstation's database apart from the network one, with its
     // configuration row.
-    Sql(QStringLiteral("create database if not exists `%1`").arg(BancoLocal()));
-    Proceda->VarnelLocal.Disconnect();
-    Proceda->VarnelLocal.Database = BancoLocal();
+    BancoLocalAParte();
     Db->CriaLocConfigGrL();
     Db->CriaConta();
+    Db->CriaRecPag();
     const bool locais = GetParam().FormasLocais;
     if (locais) {
       Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
@@ -52,9 +52,7 @@ protected:
     ImpressoraFiscal.clear();
     ConexaoFormaPagamento = nullptr;
     ConfiguracaoGeral::TearDown();
-    Sql(QStringLiteral("drop database if exists `%1`").arg(BancoLocal()));
   }
-  QString BancoLocal() const { return Nome() + QStringLiteral("loc"); }
   // Where the table of forms is, as the server lists it.
   QString BancosComFormas() {
     return Valor(QStringLiteral("select group_concat(table_schema order by table_schema) from "
@@ -102,6 +100,19 @@ TEST_P(FormasNaConexao, CadaLeitorAchaAFormaOndeAConfiguracaoAPoe) {
          return r ? QStringLiteral("%1/%2").arg(r->Administracao).arg(r->Dias) : QStringLiteral("nenhuma");
        },
        "4/30"},
+      // The invoice's first instalment, grossed up by its form's fee.
+      {"parcela da nota",
+       [&] {
+         Sql(QStringLiteral("insert into recpag (documento,cliente,empresa,valorprevisto,formapagamento) values "
+                            "('PV-1-F1','JOAO','',96,'PIX DA LOJA')"),
+             Nome());
+         TDocumentoNota nota;
+         nota.Numero = QStringLiteral("PV-1");
+         nota.Cliente = QStringLiteral("JOAO");
+         const auto parcelas = LerParcelasNota(p.VarnelRede, p.ConexaoFormas(), nota);
+         return parcelas[0].Preenchida ? QString::number(parcelas[0].Valor) : QStringLiteral("nenhuma");
+       },
+       "100"},
       // The pharmacy programme's code of the form.
       {"código da forma na farmácia",
        [&] {

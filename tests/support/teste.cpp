@@ -204,7 +204,7 @@ void TesteComBanco::TearDown() {
   DefinirServidorLocal(ServidorDeTeste());
   Variaveis = nullptr;
   m_variaveis.reset();
-  for (const QString& b : {m_nome, m_nome + QStringLiteral("tmp")}) {
+  for (const QString& b : {m_nome, m_nome + QStringLiteral("tmp"), BancoLocal()}) {
     try {
       Sql(QStringLiteral("drop database if exists `") + b + QStringLiteral("`"));
     } catch (...) {
@@ -218,6 +218,12 @@ QString TesteComBanco::Pasta() const { return m_base->path() + QLatin1Char('/') 
 void TesteComBanco::Conectar() {
   copiarFigurasDaExecucao(Pasta());
   Proceda->FormCreate();
+}
+
+void TesteComBanco::BancoLocalAParte() {
+  Sql(QStringLiteral("create database if not exists `%1`").arg(BancoLocal()));
+  Proceda->VarnelLocal.Disconnect();
+  Proceda->VarnelLocal.Database = BancoLocal();
 }
 
 void TesteComBanco::Sql(const QString& sql, const QString& banco) {

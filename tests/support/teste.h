@@ -60,6 +60,10 @@ protected:
 
   // Creates the hub and opens its connections on the run's server.
   void Conectar();
+  // Puts the connected hub's local database apart from the network one, as
+  // on a workstation of a central server: BancoLocal(), dropped at the end.
+  void BancoLocalAParte();
+  QString BancoLocal() const { return m_nome + QStringLiteral("loc"); }
   // Runs a statement on a fresh connection to the given database ("" = none).
   void Sql(const QString& sql, const QString& banco = QString());
   // The first column of the first row of a query, as text.
