@@ -53,26 +53,6 @@ class QListWidget;
 class QProgressBar;
 class TRelatorio;
 
-// While one lives, the hub's notices (`Aviso`) turn the event loop without
-// the user's input: the keys typed meanwhile wait, queued for the window they
-// were typed in, until the work under way (a row being posted, read again and
-// the grid moved on) is over. A key read inside it would act on the row
-// still being written: the next row's name typed over the one just posted.
-class TTeclasEmEspera {
-public:
-  TTeclasEmEspera() { ++nivel(); }
-  ~TTeclasEmEspera() { --nivel(); }
-  TTeclasEmEspera(const TTeclasEmEspera&) = delete;
-  TTeclasEmEspera& operator=(const TTeclasEmEspera&) = delete;
-  static bool Ativas() { return nivel() > 0; }
-
-private:
-  static int& nivel() {
-    static int n = 0;
-    return n;
-  }
-};
-
 // A drop-down list of the hub: its entries and the chosen one (-1 none).
 struct TListaTexto {
   QStringList Items;

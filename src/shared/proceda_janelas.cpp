@@ -286,8 +286,7 @@ void TFormProceda::Aviso(const QString& mensagem) {
     PnAlerta->repaint();
     UltimoAvisoPintado().start();
   }
-  QCoreApplication::processEvents(TTeclasEmEspera::Ativas() ? QEventLoop::ExcludeUserInputEvents
-                                                             : QEventLoop::AllEvents);
+  QCoreApplication::processEvents();
   if (mensagem.toLower().contains(QLatin1String("criando"))) Esperar(1000);
 }
 

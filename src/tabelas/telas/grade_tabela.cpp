@@ -266,9 +266,6 @@ bool TDelegadoTabela::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 bool ExecutarNaConsulta(const std::function<void()>& operacao) {
-  // A row posted on the way (a move to another row, Insert) reads no key
-  // until it is over.
-  const TTeclasEmEspera espera;
   try {
     operacao();
     return true;

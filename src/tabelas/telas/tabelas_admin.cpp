@@ -40,6 +40,7 @@
 #include "platform/aplicacao.h"
 #include "platform/impressora_sistema.h"
 #include "shared/dados/configuracao.h"
+#include "shared/entrada_recusada.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
@@ -1187,11 +1188,15 @@ void TTabelasAdmin::IncluirClick() {
 }
 
 bool TTabelasAdmin::GravarClick() {
-  const TTeclasEmEspera espera;
   fecharEditorDaCelula();
   TConsultaTabela* q = Consulta();
   if (!q || !q->Editando()) return true;
   // The notice while the row is written; the keys stay where they were.
+  // Those typed meanwhile (the next row, at once, over a slow round trip)
+  // are read once the post is over and the grid stands where it leaves
+  // them: read by the notice's turns of the event loop, inside the save,
+  // they began and posted rows there and left the post acting on them.
+  const TOcupadaSobAviso ocupada(this, FormProceda);
   const QPointer<QWidget> foco = QApplication::focusWidget();
   if (FormProceda) FormProceda->Aviso(QStringLiteral("Salvando..."));
   const bool ok = ExecutarNaConsulta([q] { q->Gravar(); });
@@ -1416,9 +1421,6 @@ void TTabelasAdmin::pesquisarF3(TConsultaTabela& q, bool auxiliar) {
 }
 
 void TTabelasAdmin::enterNaGrade() {
-  // The keys typed on while the row is posted go to where the grid stands
-  // after it.
-  const TTeclasEmEspera espera;
   const int linha = Grid1->currentRow();
   int coluna = Grid1->currentColumn();
   if (linha < 0) return;

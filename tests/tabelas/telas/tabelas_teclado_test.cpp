@@ -4,6 +4,10 @@
 // filter), the recipes' print kinds, and a stock group's picture added
 // ("&Adicionar") and removed ("&Remover").
 #include <QDir>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QWindow>
+#include <QTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +165,49 @@ TEST_F(TabelasPeloTeclado, AparelhosDoRestaurante) {
   EXPECT_EQ(V("select concat_ws('|',modulo,data) from pocketof where pocket='GARCOM 2'"), "Melvora|2026-12-14")
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from pocketof where modulo='Vendas'"), "1");
+}
+
+// Cities typed one after another, the next two already typed, their posts
+// and codes included, when Enter on the first's code posts it (typed ahead
+// over a slow round trip), queued for the window as the window system
+// queues them. The save's notice turns the event loop; the keys waiting are
+// read once the post is over, each where the grid stands then: every city
+// is a row of its own with its own code.
+TEST_F(TabelasPeloTeclado, CidadesDigitadasEnquantoGrava) {
+  TGenericoDb().CriaCidade();
+  Sql("delete from cidade", Nome());
+  TTabelasAdmin* t = AbrirEntrada("EditarCidade");
+  ASSERT_EQ(Focado(), t->Grid1);
+  Tecla(Qt::Key_Insert);
+  DigitarEnter("VILA NOVA");
+  Digitar("3556701");
+  // Queued as the window system queues them: for the window, each read by
+  // the widget that has the focus when it is read.
+  ASSERT_NE(t->windowHandle(), nullptr);
+  const auto adiante = [t](int tecla, const QString& texto) {
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+      QCoreApplication::postEvent(t->windowHandle(), new QKeyEvent(tipo, tecla, Qt::NoModifier, texto));
+  };
+  const auto texto = [&](const QString& letras) {
+    for (const QChar c : letras) adiante(c.unicode(), QString(c));
+  };
+  adiante(Qt::Key_Insert, QString());
+  texto(QStringLiteral("AMERICANA"));
+  adiante(Qt::Key_Return, QStringLiteral("\r"));
+  texto(QStringLiteral("3501608"));
+  adiante(Qt::Key_Return, QStringLiteral("\r"));
+  adiante(Qt::Key_Insert, QString());
+  texto(QStringLiteral("ERICA"));
+  adiante(Qt::Key_Return, QStringLiteral("\r"));
+  texto(QStringLiteral("3515004"));
+  adiante(Qt::Key_Return, QStringLiteral("\r"));
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  QEventLoop laco;
+  QTimer::singleShot(200, &laco, &QEventLoop::quit);
+  laco.exec();
+  EXPECT_EQ(V("select group_concat(concat(cidade,'=',ifnull(cidadecodigo,'-')) order by recno) from cidade").toStdString(),
+            "VILA NOVA=3556701,AMERICANA=3501608,ERICA=3515004")
+      << Roteiro.Textos().toStdString();
 }
 
 // The cars' page locates: the grid moves to the first car typed, whatever
