@@ -208,7 +208,9 @@ protected:
 
 TEST_F(CaixasEmRedeReal, DoisCaixasNoServidorCentral) {
   ASSERT_TRUE(ServidorCentral(kAdministrador, kSenhaAdministrador));
-  const QString ano = QDate::currentDate().toString(QStringLiteral("yy"));
+  // The sales are numbered with the year of the day each is written: a
+  // road across the new year's midnight has both.
+  const QDate inicio = Hoje();
 
   // 1. The first register's machine prepares the server (its
   // administrator typed once) and, started again on it, creates the
@@ -436,12 +438,16 @@ TEST_F(CaixasEmRedeReal, DoisCaixasNoServidorCentral) {
   // all that both sold.
   Passo(QStringLiteral("conferencia"));
   EXPECT_TRUE(EsperarValor(
-      QStringLiteral("select group_concat(concat_ws('|',numero,maquina,format(total,2)) order by numero separator ' ') "
-                     "from venda"),
-      QStringLiteral("VN-00000001/%1|01|20.00 VN-00000002/%1|02|10.00 VN-00000003/%1|01|10.00 VN-00000004/%1|02|20.00 "
-                     "VN-00000005/%1|01|10.00 VN-00000006/%1|02|10.00 VN-00000007/%1|01|10.00 VN-00000008/%1|02|10.00 VN-00000009/%1|01|10.00 VN-00000010/%1|02|20.00 "
-                     "VN-00000011/%1|01|10.00")
-          .arg(ano)));
+      QStringLiteral("select group_concat(concat_ws('|',substring_index(numero,'/',1),maquina,format(total,2)) order by "
+                     "numero separator ' ') from venda"),
+      QStringLiteral("VN-00000001|01|20.00 VN-00000002|02|10.00 VN-00000003|01|10.00 VN-00000004|02|20.00 "
+                     "VN-00000005|01|10.00 VN-00000006|02|10.00 VN-00000007|01|10.00 VN-00000008|02|10.00 VN-00000009|01|10.00 VN-00000010|02|20.00 "
+                     "VN-00000011|01|10.00")));
+  QStringList anos;
+  for (int a = inicio.year(); a <= Hoje().year(); ++a) anos << QStringLiteral("'%1'").arg(a % 100, 2, 10, QLatin1Char('0'));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from venda where substring_index(numero,'/',-1) not in (%1)")
+                      .arg(anos.join(QLatin1Char(',')))),
+            QStringLiteral("0"));
   EXPECT_EQ(Valor(QStringLiteral("select concat_ws('|',count(distinct numerofabricacao),count(distinct "
                                  "concat(maquina,numerofabricacao))) from venda where numerofabricacao<>''")),
             QStringLiteral("2|2"))

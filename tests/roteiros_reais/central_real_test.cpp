@@ -334,8 +334,9 @@ TEST_F(CentralReal, DadosDaLojaRestauradosNaEstacao) {
   Passo(QStringLiteral("copia na estacao"));
   CopiaDoDia(QStringLiteral("cliente"));
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(EsperarArquivo(
-      QStringLiteral("backup/%1/configgrl.zip").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
+  EXPECT_TRUE(EsperarArquivoDoDia([](const QDate& d) {
+    return QStringLiteral("backup/%1/configgrl.zip").arg(d.toString(QStringLiteral("yyyyMMdd")));
+  }));
   const QMap<QString, QString> copiadas = TabelasDaLoja();
   ASSERT_TRUE(copiadas.contains(QStringLiteral("cidade")));
 
@@ -389,6 +390,8 @@ TEST_F(CentralReal, MesArquivadoETrazidoDeVolta) {
   DuasEstacoes(&segunda);
   ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("venda na segunda estacao"));
+  // The month the sale is made in, before midnight or after.
+  const QDate diaDaVenda = Hoje();
   VendaNaEstacao(QStringLiteral("02"));
   ASSERT_FALSE(HasFatalFailure());
   const QString vendas = QStringLiteral("^venda(det)?$");
@@ -399,11 +402,11 @@ TEST_F(CentralReal, MesArquivadoETrazidoDeVolta) {
       "movihst where cliente='PADARIA SOL'),(select count(*) from dethst where codigo='00001'))");
   ASSERT_EQ(Valor(onde), QStringLiteral("1|1|0|0"));
   ASSERT_TRUE(MudarDeEstacao(0));
-  const QDate hoje = Hoje();
-  ArquivarPeriodo(false, QDate(hoje.year(), hoje.month(), 1), hoje);
+  const QDate inicio(diaDaVenda.year(), diaDaVenda.month(), 1), hoje = Hoje();
+  ArquivarPeriodo(false, inicio, hoje);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Valor(onde), QStringLiteral("0|0|1|1"));
-  ArquivarPeriodo(true, QDate(hoje.year(), hoje.month(), 1), hoje);
+  ArquivarPeriodo(true, inicio, hoje);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Valor(onde), QStringLiteral("1|1|0|0"));
   EXPECT_EQ(TabelasDaLoja(vendas, true), antes);

@@ -185,8 +185,10 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Teclas(QStringLiteral("F5"));
   Digitar(QStringLiteral("100,00"));
   Teclas(QStringLiteral("F2"));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat(numero,'|',format(total,2)) from venda"),
-                           QStringLiteral("VN-00000001/%1|60.00").arg(QDate::currentDate().toString("yy"))));
+  ASSERT_TRUE(EsperarValorDoDia(QStringLiteral("select concat(numero,'|',format(total,2)) from venda"),
+                                [](const QDate& d) {
+                                  return QStringLiteral("VN-00000001/%1|60.00").arg(d.toString(QStringLiteral("yy")));
+                                }));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("0")));
   EXPECT_TRUE(EsperarNaFita(QStringLiteral("TROCO R$ 40,00")));
   EXPECT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
@@ -525,10 +527,11 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Teclas(QStringLiteral("Return"));
   EXPECT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis"), 60000));
   EXPECT_TRUE(TodasNaTela());
-  const QStringList movimento =
-      Escritos(antesDoZ).filter(QRegularExpression(QStringLiteral("^[0-9]{20}") +
-                                                   QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) +
-                                                   QStringLiteral("\\.txt$")));
+  // Named by the day it is written.
+  QStringList dias;
+  for (const QDate& d : DiasDoPasso()) dias << d.toString(QStringLiteral("ddMMyyyy"));
+  const QStringList movimento = Escritos(antesDoZ).filter(
+      QRegularExpression(QStringLiteral("^[0-9]{20}(%1)\\.txt$").arg(dias.join(QLatin1Char('|')))));
   ASSERT_EQ(movimento.size(), 1) << Escritos(antesDoZ).join(' ').toStdString();
   const QStringList registros = Registros(movimento.first());
   EXPECT_EQ(registros.filter(QRegularExpression(QStringLiteral("^R02"))).size(), 1) << registros.join('\n').toStdString();

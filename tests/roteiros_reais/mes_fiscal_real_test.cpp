@@ -228,23 +228,29 @@ protected:
     Teclas(QStringLiteral("Return"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
     Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',v.numero,v.cliente,d.codigo,d.qtde,d.total) from "
-                                            "venda v join vendadet d on d.numero=v.numero where v.tipo='1'"),
-                             QStringLiteral("VN-00000001/%1|MERCADO BOA VISTA|00001|2.0000|20.0000")
-                                 .arg(QDate::currentDate().toString(QStringLiteral("yy")))));
+    // Numbered with the year of the day it is written.
+    ASSERT_TRUE(EsperarValorDoDia(
+        QStringLiteral("select concat_ws('|',v.numero,v.cliente,d.codigo,d.qtde,d.total) from "
+                       "venda v join vendadet d on d.numero=v.numero where v.tipo='1'"),
+        [](const QDate& d) {
+          return QStringLiteral("VN-00000001/%1|MERCADO BOA VISTA|00001|2.0000|20.0000")
+              .arg(d.toString(QStringLiteral("yy")));
+        }));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
-    NaturezaDaVenda(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))));
+    NaturezaDaVenda(Valor(QStringLiteral("select numero from venda where tipo='1'")));
     ASSERT_FALSE(HasFatalFailure());
     // Paid in two boletos, 30 and 60 days on.
     PagarAPrazo(QStringLiteral("Lançar Recebimentos*"), QStringLiteral("2"), QStringLiteral("BOLETO"),
                 QStringLiteral("MERCADO BOA VISTA"));
     ASSERT_FALSE(HasFatalFailure());
-    const QDate hoje = QDate::currentDate();
-    EXPECT_TRUE(EsperarValor(
+    // Due from the day they are written.
+    EXPECT_TRUE(EsperarValorDoDia(
         QStringLiteral("select group_concat(concat_ws('|',tipo,formapagamento,clienteconta,format(valorprevisto,2),"
                        "datavencimento) order by datavencimento) from recpag where cliente='MERCADO BOA VISTA'"),
-        QStringLiteral("2|BOLETO|ITAU LOJA|10.00|%1,2|BOLETO|ITAU LOJA|10.00|%2")
-            .arg(hoje.addDays(30).toString(Qt::ISODate), hoje.addDays(60).toString(Qt::ISODate))));
+        [](const QDate& hoje) {
+          return QStringLiteral("2|BOLETO|ITAU LOJA|10.00|%1,2|BOLETO|ITAU LOJA|10.00|%2")
+              .arg(hoje.addDays(30).toString(Qt::ISODate), hoje.addDays(60).toString(Qt::ISODate));
+        }));
   }
 
   // The sale's CFOP: Alt+T, Tab to the documents, Home and four Rights to
@@ -537,8 +543,11 @@ protected:
     Teclas(QStringLiteral("space"));
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "ANA, Arquivo de Lote Gerado com Sucesso ..."
-    const QString arquivo = QStringLiteral("txt/LT%1.rem").arg(QDate::currentDate().toString(QStringLiteral("ddMMyy")));
-    ASSERT_TRUE(EsperarArquivo(arquivo));
+    // Named by the day it is written.
+    QString arquivo;
+    ASSERT_TRUE(EsperarArquivoDoDia(
+        [](const QDate& d) { return QStringLiteral("txt/LT%1.rem").arg(d.toString(QStringLiteral("ddMMyy"))); }, 20000,
+        &arquivo));
     Teclas(QStringLiteral("Return"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Emitir Boleto Bancário")));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
@@ -801,8 +810,9 @@ protected:
   // customer and Enter; "Novo Ítem" (Alt+I), the code, Enter past the unit,
   // one of it, Enter past the discounts and the price, which saves the line
   // (the product, sold below zero by the first sale, has no minimum to warn
-  // of). Whether the line was stored.
-  bool SegundaVenda(const QString& venda) {
+  // of). Whether the line was stored under the number `venda` holds, its
+  // year the day's it is written on ("VN-00000002/%1").
+  bool SegundaVenda(const QString& venda, QString* numero) {
     Teclas(QStringLiteral("Alt+T"));
     Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("Insert"));
@@ -812,10 +822,17 @@ protected:
     Teclas(QStringLiteral("Return"));
     DigitarEnter(QStringLiteral("1"));
     for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
-    return EsperarValor(QStringLiteral("select concat_ws('|',v.cliente,d.codigo,d.qtde,d.total) from venda v join "
-                                       "vendadet d on d.numero=v.numero where v.numero='%1'")
-                            .arg(venda),
-                        QStringLiteral("MERCADO BOA VISTA|00001|1.0000|10.0000"), 10000);
+    QDate dia;
+    const bool guardada = EsperarValorDoDia(
+        QStringLiteral("select concat_ws('|',v.numero,v.cliente,d.codigo,d.qtde,d.total) from venda v join "
+                       "vendadet d on d.numero=v.numero where v.numero like '%1'")
+            .arg(venda.arg(QLatin1Char('%'))),
+        [&](const QDate& d) {
+          return venda.arg(d.toString(QStringLiteral("yy"))) + QStringLiteral("|MERCADO BOA VISTA|00001|1.0000|10.0000");
+        },
+        10000, &dia);
+    *numero = venda.arg(dia.toString(QStringLiteral("yy")));
+    return guardada;
   }
 
   // A customer's order, whose price is open to who holds its right (the
@@ -1060,9 +1077,10 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
 
   // Esc closes the settings for the list of notes.
   Passo(QStringLiteral("nfe"));
-  const QString ano = QDate::currentDate().toString(QStringLiteral("yy"));
+  // The sale's number as it was stored (its year the day it was made).
+  const QString venda = Valor(QStringLiteral("select numero from venda where tipo='1'"));
   Teclas(QStringLiteral("Esc"));
-  const QString chave = EmitirNfe(QStringLiteral("VN-00000001/%1").arg(ano), 1, QStringLiteral("danfe"),
+  const QString chave = EmitirNfe(venda, 1, QStringLiteral("danfe"),
                                   QStringLiteral("20,00"));
   ASSERT_EQ(chave.size(), 44);
   // The note bills the two boletos.
@@ -1085,8 +1103,8 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   // The second sale, typed by the keys of the first: its line stored, its
   // CFOP chosen.
   Passo(QStringLiteral("segunda venda"));
-  const QString segunda = QStringLiteral("VN-00000002/%1").arg(ano);
-  ASSERT_TRUE(SegundaVenda(segunda));
+  QString segunda;
+  ASSERT_TRUE(SegundaVenda(QStringLiteral("VN-00000002/%1"), &segunda));
   NaturezaDaVenda(segunda);
   ASSERT_FALSE(HasFatalFailure());
 

@@ -489,13 +489,16 @@ TEST_F(PostoReal, DiaDoPosto) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Encerrante de Bomba*")));
   Teclas(QStringLiteral("Insert"));
   DigitarEnter(QStringLiteral("01"));
-  DigitarEnter(QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
+  // The day typed is the one stored, whatever the clock says by the check.
+  const QDate diaDoEncerrante = Hoje();
+  DigitarEnter(diaDoEncerrante.toString(QStringLiteral("dd/MM/yy")));
   DigitarEnter(QStringLiteral("ANA"));
   DigitarEnter(QStringLiteral("35,5"));
   Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',bomba,funcionario,data=curdate(),cast(iniciolitros as double),"
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',bomba,funcionario,data='%1',cast(iniciolitros as double),"
                                           "cast(fimlitros as double),cast(totallitrosreal as double),"
-                                          "cast(totalvalor as double),cast(diferencalitros as double)) from encerra"),
+                                          "cast(totalvalor as double),cast(diferencalitros as double)) from encerra")
+                               .arg(diaDoEncerrante.toString(Qt::ISODate)),
                            QStringLiteral("01|ANA|1|0|35.5|35.5|212.64|0")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Encerrante de Bomba*")));
 

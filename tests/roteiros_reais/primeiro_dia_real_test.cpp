@@ -202,11 +202,17 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   PagarAPrazo(QStringLiteral("Lançar Pagamento*"), QStringLiteral("2"), QStringLiteral("BOLETO"),
               QStringLiteral("Tecidos Alfa"));
   ASSERT_FALSE(HasFatalFailure());
-  const QDate hoje = Hoje();
-  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2),"
-                                          "datavencimento) order by datavencimento) from recpag where cliente='Tecidos Alfa'"),
-                           "1|BOLETO|180.00|" + hoje.addDays(30).toString(Qt::ISODate) + ",1|BOLETO|180.00|" +
-                               hoje.addDays(60).toString(Qt::ISODate)));
+  // The shop's day from here on: the one the payables were written on
+  // (their due dates count from it), before midnight or after.
+  QDate hoje = Hoje();
+  EXPECT_TRUE(EsperarValorDoDia(
+      QStringLiteral("select group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2),"
+                     "datavencimento) order by datavencimento) from recpag where cliente='Tecidos Alfa'"),
+      [](const QDate& d) {
+        return "1|BOLETO|180.00|" + d.addDays(30).toString(Qt::ISODate) + ",1|BOLETO|180.00|" +
+               d.addDays(60).toString(Qt::ISODate);
+      },
+      20000, &hoje));
 
   // Two more T-shirts came with the delivery: back on the documents, End
   // and Enter on the purchase's row take the keys to its lines, on the

@@ -233,8 +233,10 @@ protected:
     AbrirNoModulo(Modulo::Utilitarios, QStringList(8, QStringLiteral("Right")));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Backup de Arquivos")));
     Teclas(QStringLiteral("Alt+S"));
-    const QString dia = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    ASSERT_TRUE(EsperarArquivo(QStringLiteral("backup/%1/%2.zip").arg(dia, tabela), 60000));
+    // The day's folder is named by the day the copy is written.
+    ASSERT_TRUE(EsperarArquivoDoDia(
+        [&](const QDate& d) { return QStringLiteral("backup/%1/%2.zip").arg(d.toString(QStringLiteral("yyyyMMdd")), tabela); },
+        60000));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Backup de Arquivos"), 60000));
     ASSERT_TRUE(MenuAtivo());
   }

@@ -672,6 +672,7 @@ void TesteTelaReal::SetUp() {
   m_nome = QStringLiteral("x%1").arg(QRandomGenerator::system()->generate64() & 0xffffffffffffull, 12, 16,
                                      QLatin1Char('0'));
   m_pasta = m_base->path() + QLatin1Char('/') + m_nome;
+  m_diaDoPasso = Hoje();
   m_nomeDaLoja = m_nome;
   m_pastasDasLojas = {m_pasta};
   ASSERT_TRUE(QDir().mkpath(m_pasta));
@@ -1007,6 +1008,7 @@ void TesteTelaReal::pararServidor() { encerrarProcesso(m_servidor, 60000); }
   m_programaIniciado = false;
   pararServidor();
   m_dias += dias;
+  m_diaDoPasso = Hoje();
   Programa.Ambiente = relogio();
   return iniciarServidor();
 }
@@ -1043,6 +1045,51 @@ void TesteTelaReal::Passo(const QString& nome) {
   }
   ++m_numeroPasso;
   m_passo = nome;
+  m_diaDoPasso = Hoje();
+}
+
+QList<QDate> TesteTelaReal::DiasDoPasso() const {
+  const QDate hoje = Hoje();
+  QList<QDate> dias;
+  for (QDate d = m_diaDoPasso.isValid() && m_diaDoPasso < hoje ? m_diaDoPasso : hoje; d <= hoje; d = d.addDays(1))
+    dias << d;
+  return dias;
+}
+
+::testing::AssertionResult TesteTelaReal::EsperarValorDoDia(const QString& sql,
+                                                           const std::function<QString(const QDate&)>& esperado,
+                                                           int ms, QDate* dia) {
+  QString lido, erro;
+  auto r = Esperar(
+      [&] {
+        erro.clear();
+        lido = m_lerNaEstacao ? valorNaEstacao(sql, &erro) : valorEm(m_nome, sql, &erro);
+        if (!erro.isEmpty()) return false;
+        for (const QDate& d : DiasDoPasso())
+          if (lido == esperado(d)) {
+            if (dia) *dia = d;
+            return true;
+          }
+        return false;
+      },
+      QStringLiteral("[%1] to read \"%2\"").arg(sql, esperado(Hoje())), ms);
+  if (r) return r;
+  return r << "\n  last read: \"" << lido.toStdString() << "\"" << (erro.isEmpty() ? "" : " error: ")
+           << erro.toStdString();
+}
+
+::testing::AssertionResult TesteTelaReal::EsperarArquivoDoDia(const std::function<QString(const QDate&)>& relativo,
+                                                             int ms, QString* achado) {
+  return Esperar(
+      [&] {
+        for (const QDate& d : DiasDoPasso())
+          if (QFileInfo(m_pasta + QLatin1Char('/') + relativo(d)).size() > 0) {
+            if (achado) *achado = relativo(d);
+            return true;
+          }
+        return false;
+      },
+      QStringLiteral("the file ") + m_pasta + QLatin1Char('/') + relativo(Hoje()), ms);
 }
 
 void TesteTelaReal::Teclas(const QString& combinacao) {

@@ -234,6 +234,21 @@ protected:
   ::testing::AssertionResult DiasDepois(int dias);
   // The shop's today: the machine's, moved on by DiasDepois.
   QDate Hoje() const { return QDate::currentDate().addDays(m_dias); }
+  // The days a date the program took at the moment of a write of this step
+  // may be: from the shop's today when the step began (Passo) to its today
+  // now, one day or, across midnight, two. A check of such a date takes it
+  // from here, never from a today read before the write.
+  QList<QDate> DiasDoPasso() const;
+  // EsperarValor with the value of one of the step's days (see
+  // DiasDoPasso; asked again at each look, the day may turn meanwhile); the
+  // day whose value was read in `dia`, when given.
+  ::testing::AssertionResult EsperarValorDoDia(const QString& sql,
+                                               const std::function<QString(const QDate&)>& esperado, int ms = 20000,
+                                               QDate* dia = nullptr);
+  // EsperarArquivo for a file the program names by the day it writes it;
+  // the name found in `achado`, when given.
+  ::testing::AssertionResult EsperarArquivoDoDia(const std::function<QString(const QDate&)>& relativo, int ms = 20000,
+                                                 QString* achado = nullptr);
 
   // --- a second shop
   // Another shop on the same display and database server (a branch beside
@@ -383,6 +398,7 @@ private:
   pid_t m_servidor = 0;             // the road's own server, when it has one
   QString m_pastaServidor;
   int m_dias = 0;                   // the shop's clock ahead of the machine's
+  QDate m_diaDoPasso;               // the shop's today when the step began
   std::deque<std::pair<QString, QImage>> m_ultimosPassos;
   // The central server (see ServidorCentral), and the workstations not in
   // use, each in the fixture's program's place while it is the one in use.
