@@ -581,4 +581,21 @@ TEST_F(CentralReal, CidadesDigitadasEnquantoGrava) {
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cidades*")));
 }
 
+// The central server's first day: its first workstation, which made the
+// shop's tables (see PrimeiraEstacao), saves an employee at once (her
+// function by the list, see FuncaoPelasSetas): a single company, nothing
+// asks for one ("empresa não pode ficar em branco, você está em ambiente
+// Multi-Empresa").
+TEST_F(CentralReal, FuncionariaGravadaNoPrimeiroDia) {
+  PrimeiraEstacao();
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("funcionaria no primeiro dia"));
+  FuncaoPelasSetas(0, QStringLiteral("select ifnull(tipo,'') from vendedor where apelido='ANA'"),
+                   QString::fromUtf8("GARÇOM"));
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from lg%1 where detalhe like '%Multi-Empresa%'")
+                      .arg(Hoje().toString(QStringLiteral("MMyyyy")))),
+            QStringLiteral("0"));
+}
+
 }  // namespace

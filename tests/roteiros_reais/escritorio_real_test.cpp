@@ -630,15 +630,12 @@ TEST_F(EscritorioReal, GraficosESpedFechamComEsc) {
   }
 }
 
-// The function's list of «Tabela de funcionário e vendedor» by its arrows:
-// Ctrl+Tab to "Operacional" drops the list on "Função na Empresa", the
-// employee's function (none: the first entry) shown chosen; Down enters the
-// list, each Down more moves the highlight one entry on, and Enter takes the
-// highlighted entry for the employee the window is on ("Deseja Realmente
-// alterar este Arquivo ?" "Sim", Alt+S saves). First on the row the window
-// opens on (the supervisor, ANA), then, the window opened again, on another
-// row made current behind it by Down (the sample waiter): each takes the
-// entry highlighted, the others keep theirs.
+// The function's list of «Tabela de funcionário e vendedor» by its arrows
+// (see FuncaoPelasSetas): first on the row the window opens on (the
+// supervisor, ANA, with no function: the list's first entry chosen, two on
+// is "GARÇOM"), then, the window opened again, on another row made current
+// behind it by Down (the sample waiter, "GARÇOM": two on is "REVENDEDOR").
+// Each takes the entry highlighted, the others keep theirs.
 TEST_F(EscritorioReal, FuncaoPelasSetasDaLista) {
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
@@ -647,33 +644,13 @@ TEST_F(EscritorioReal, FuncaoPelasSetasDaLista) {
   ASSERT_EQ(Valor(funcoes), QString::fromUtf8("JOAO DA SILVA=VENDEDOR,JOAO DA SILVA Garçom=GARÇOM,ANA="));
   ASSERT_EQ(Valor(QStringLiteral("select group_concat(descricao order by descricao) from funcao")),
             QString::fromUtf8("COMPRADOR,FUNCIONÁRIO,GARÇOM,MÃO DE OBRA,REVENDEDOR,VENDEDOR"));
-  struct Caso {
-    const char* passo;
-    int linhasAbaixo;  // Downs on the window's rows before the list
-    const char* esperadas;
-  };
-  const Caso casos[] = {{"funcao da primeira linha", 0, "JOAO DA SILVA=VENDEDOR,JOAO DA SILVA Garçom=GARÇOM,ANA=GARÇOM"},
-                        {"funcao de outra linha", 2,
-                         "JOAO DA SILVA=VENDEDOR,JOAO DA SILVA Garçom=REVENDEDOR,ANA=GARÇOM"}};
-  for (const Caso& c : casos) {
-    Passo(QString::fromUtf8(c.passo));
-    AbrirNoModulo(Modulo::Tabelas, QStringList(4, QStringLiteral("Right")));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
-    for (int i = 0; i < c.linhasAbaixo; ++i) Teclas(QStringLiteral("Down"));
-    Teclas(QStringLiteral("Ctrl+Tab"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de funcao")));
-    // Into the list, then two entries on: from none (the first entry) to
-    // "GARÇOM", from "GARÇOM" to "REVENDEDOR".
-    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Down"));
-    Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
-    Teclas(QStringLiteral("Alt+S"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
-    Teclas(QStringLiteral("Alt+S"));
-    ASSERT_TRUE(EsperarValor(funcoes, QString::fromUtf8(c.esperadas)));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
-    Teclas(QStringLiteral("Esc"));
-    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Funcionário*")));
+  const std::pair<int, const char*> casos[] = {
+      {0, "JOAO DA SILVA=VENDEDOR,JOAO DA SILVA Garçom=GARÇOM,ANA=GARÇOM"},
+      {2, "JOAO DA SILVA=VENDEDOR,JOAO DA SILVA Garçom=REVENDEDOR,ANA=GARÇOM"}};
+  for (const auto& [linhasAbaixo, esperadas] : casos) {
+    Passo(QStringLiteral("funcao %1 linhas abaixo").arg(linhasAbaixo));
+    FuncaoPelasSetas(linhasAbaixo, funcoes, QString::fromUtf8(esperadas));
+    ASSERT_FALSE(HasFatalFailure());
   }
 }
 

@@ -308,6 +308,31 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
   }
 
+  // Tables, "Tabela de funcionário e vendedor" (the panel's fifth tile):
+  // `linhasAbaixo` Downs on its rows, Ctrl+Tab to "Operacional", whose
+  // function list drops on "Função na Empresa" with the employee's function
+  // (none: the first entry) chosen; Down enters the list and two more Downs
+  // move the highlight two entries on; Enter takes it for the employee the
+  // window is on ("Deseja Realmente alterar este Arquivo ?" "Sim"), Alt+S
+  // saves: `sql` reads `esperado`. Esc closes the window.
+  void FuncaoPelasSetas(int linhasAbaixo, const QString& sql, const QString& esperado) {
+    AbrirNoModulo(Modulo::Tabelas, QStringList(4, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+    for (int i = 0; i < linhasAbaixo; ++i) Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Ctrl+Tab"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de funcao")));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(sql, esperado));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Funcionário*")));
+  }
+
   // A new employee (see NovaFuncionaria); Ctrl+Tab on to "Direitos de uso
   // no sistema": her password; "Direito Localizar" finds a right by its
   // words and those of its branches ("caixa ver": first the menu's module
