@@ -9,6 +9,7 @@
 #include "platform/nome_sql.h"
 #include "shared/carimbo_fiscal.h"
 #include "shared/integridade_fiscal.h"
+#include "shared/regras/choque_estacoes.h"
 #include "shared/rotinas_numero.h"
 
 namespace {
@@ -165,8 +166,9 @@ QVariant TRegistroEditavel::Campo(const QString& nome) const {
   return campo ? campo->Value() : QVariant();
 }
 
-QString TRegistroEditavel::Texto(const QString& nome) const {
-  const QVariant v = Campo(nome);
+QString TRegistroEditavel::Texto(const QString& nome) const { return textoDoValor(Campo(nome)); }
+
+QString TRegistroEditavel::textoDoValor(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return {};
   if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
   if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -276,7 +278,7 @@ bool TRegistroEditavel::Gravar() {
   if (CarimbaTabela(Tabela)) transacao.emplace(conexao);
   bool escreveu = Novo();
   TConsulta gravar(&conexao);
-  QStringList colunas, valores, mudancas;
+  QStringList colunas, valores, mudancas, mudadas;
   std::map<QString, QVariant> parametros;
   // A new row may be given its record number (a key built on it elsewhere);
   // otherwise the server numbers it.
@@ -292,6 +294,7 @@ bool TRegistroEditavel::Gravar() {
       const QVariant& antes = m_original[nome];
       if (antes == valor && antes.isNull() == valor.isNull()) continue;
       mudancas << nome + QStringLiteral("=:") + p;
+      mudadas << nome;
     }
     parametros[p] = valor;
   }
@@ -348,11 +351,38 @@ bool TRegistroEditavel::Gravar() {
     m_linha[QStringLiteral("recno")] = recno;
   } else {
     if (!mudancas.isEmpty()) {
-      gravar.SetSQL(QStringLiteral("update ") + Tabela + QStringLiteral(" set ") + mudancas.join(QLatin1Char(',')) +
-                    QStringLiteral(" where recno=:v_recno"));
+      // Written only while the row still holds, in each column this save
+      // writes, what was read at the start of the edit: another station's
+      // change of one of them is found by the update itself, which then
+      // matches no row (the connection counts rows matched, not changed).
+      QStringList conferidas;
+      for (const QString& nome : mudadas) {
+        const QVariant& antes = m_original[nome];
+        // Texts compared byte for byte: a change of case or of trailing
+        // blanks is a change too.
+        conferidas << (antes.typeId() == QMetaType::QString ? QStringLiteral("binary ") : QString()) + nome +
+                          QStringLiteral("<=>:o_") + nome;
+        parametros[QStringLiteral("o_") + nome] = antes;
+      }
+      const QString atualizar = QStringLiteral("update ") + Tabela + QStringLiteral(" set ") +
+                                mudancas.join(QLatin1Char(',')) + QStringLiteral(" where recno=:v_recno");
+      gravar.SetSQL(recno > 0 ? atualizar + QStringLiteral(" and ") + conferidas.join(QStringLiteral(" and "))
+                              : atualizar);
       vincular();
       gravar.ParamByName(QStringLiteral("v_recno")) = recno;
-      gravar.ExecSQL();
+      if (gravar.ExecSQL() == 0 && recno > 0) {
+        // The row changed since it was read, or is gone: inside one write,
+        // the row locked, told apart from what is stored, and written then
+        // when no change of another station's would be undone.
+        std::optional<TTransacao> conferida;
+        if (!transacao) conferida.emplace(conexao);
+        conferir(conexao, recno, mudadas);
+        gravar.SetSQL(atualizar);
+        vincular();
+        gravar.ParamByName(QStringLiteral("v_recno")) = recno;
+        gravar.ExecSQL();
+        if (conferida) conferida->Confirmar();
+      }
       escreveu = true;
     }
     if (emMemoria && m_original[QStringLiteral("recno")] == m_linha[QStringLiteral("recno")]) {
@@ -378,6 +408,80 @@ bool TRegistroEditavel::Gravar() {
   if (!tomada) lerDeNovo(recno);
   if (DepoisGravar) DepoisGravar();
   return true;
+}
+
+QStringList TRegistroEditavel::Mudadas() const {
+  QStringList mudadas;
+  if (m_estado != TEstado::Edicao) return mudadas;
+  for (const auto& [nome, valor] : m_linha) {
+    if (nome == QLatin1String("recno")) continue;
+    const auto antes = m_original.find(nome);
+    if (antes == m_original.end() || antes->second != valor || antes->second.isNull() != valor.isNull())
+      mudadas << nome;
+  }
+  return mudadas;
+}
+
+void TRegistroEditavel::ConferirOutraEstacao(TConexao& conexao) {
+  const QStringList mudadas = Mudadas();
+  if (!mudadas.isEmpty() && Recno() > 0) conferir(conexao, Recno(), mudadas);
+}
+
+void TRegistroEditavel::conferir(TConexao& conexao, qint64 recno, const QStringList& mudadas) {
+  TConsulta linha(&conexao);
+  linha.SetSQL(QStringLiteral("select * from ") + Tabela + QStringLiteral(" where recno=:r for update"));
+  linha.ParamByName(QStringLiteral("r")) = recno;
+  linha.Open();
+  if (linha.Eof()) throw ErroBanco(TextoExcluidoEmOutraEstacao());
+  // The columns this save writes, as read at the start of the edit, as
+  // stored now and as typed, each in its text. A value typed that is the
+  // one stored, in another form ("1,50" for 1.5), is taken as stored.
+  QStringList colunas;
+  QMap<QString, QString> antes, gravado, depois;
+  std::map<QString, QVariant> guardados;
+  for (const QString& nome : mudadas) {
+    const std::optional<TCampo> campo = linha.FindField(nome);
+    if (!campo) continue;
+    const QVariant agora = campo->Value(), &digitado = m_linha[nome];
+    colunas << nome;
+    guardados[nome] = agora;
+    antes[nome] = textoDoValor(m_original[nome]);
+    gravado[nome] = textoDoValor(agora);
+    depois[nome] = mesmoValor(agora, digitado) ? gravado[nome] : textoDoValor(digitado);
+  }
+  const QStringList choques = ColunasEmChoque(colunas, antes, gravado, depois);
+  if (choques.isEmpty()) return;
+  // The row stays in edit; the next save writes what was typed over what
+  // is stored now: the user has been told of it.
+  for (const QString& c : choques) m_original[c] = guardados[c];
+  throw ErroBanco(TextoChoque(choques, gravado));
+}
+
+bool TRegistroEditavel::mesmoValor(const QVariant& guardado, const QVariant& valor) {
+  if (guardado.isNull() || !guardado.isValid() || valor.isNull() || !valor.isValid())
+    return (guardado.isNull() || !guardado.isValid()) == (valor.isNull() || !valor.isValid());
+  switch (guardado.typeId()) {
+    case QMetaType::Double: case QMetaType::LongLong: case QMetaType::Int: {
+      bool ok = true;
+      double d = 0;
+      if (valor.typeId() == QMetaType::QString) {
+        const QString t = valor.toString();
+        d = t.toDouble(&ok);
+        if (!ok) {
+          d = RotinasNumero::TextoParaValor(t);
+          ok = true;
+        }
+      } else {
+        d = valor.toDouble(&ok);
+      }
+      return ok && qAbs(d - guardado.toDouble()) <= 1e-9 * std::max(1.0, qAbs(d));
+    }
+    case QMetaType::QDate:
+      return valor.typeId() == QMetaType::QString ? textoDoValor(guardado) == valor.toString()
+                                                  : valor.toDate() == guardado.toDate();
+    default:
+      return textoDoValor(guardado) == textoDoValor(valor);
+  }
 }
 
 void TRegistroEditavel::IniciarLote() {

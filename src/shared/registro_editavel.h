@@ -89,10 +89,26 @@ public:
   // Operations; false when a step refused or there was nothing to do.
   bool Inserir();
   bool Editar();
-  // Writes the row. Throws ErroBanco when the server refuses it (the row
-  // stays in edit or insert state).
+  // Writes the row: a new row whole, an edited one's columns changed since
+  // the edit began. Throws ErroBanco when the server refuses it (the row
+  // stays in edit or insert state), and also when the row was removed since
+  // it was read, or another station changed since then a column this save
+  // writes ("o registro foi alterado em outra estação enquanto você o
+  // editava: <campo> [<valor guardado>]"): nothing is written, and the next
+  // save writes what was typed over what that station stored. A column
+  // another station changed that this save does not write keeps its change;
+  // one it changed to the value typed here is no clash.
   bool Gravar();
   void Cancelar();
+  // The columns of the row in edit whose values changed since the edit
+  // began (none while browsing or inserting).
+  QStringList Mudadas() const;
+  // For a route that writes the row in edit by a statement of its own (the
+  // columns `Mudadas`), inside that route's write on `conexao`: the row
+  // read locked and checked as a save checks it when it meets another
+  // station's change (see Gravar), throwing ErroBanco the same way; the row
+  // stays in edit, and the next check lets what was typed be written.
+  void ConferirOutraEstacao(TConexao& conexao);
   // New rows written together. While a batch is open (`IniciarLote`), the
   // save of a new row on a set that holds the whole table (`LinhasDaTabela`,
   // a table no fiscal stamp covers) runs its before-save step and keeps the
@@ -229,6 +245,18 @@ private:
   // `AbrirSemLinhas` takes them; false, nothing changed, when it cannot be.
   bool esvaziarSemLer(const QString& sql);
   QString nomeCampo(const QString& nome) const;
+  static QString textoDoValor(const QVariant& valor);
+  // An update of the current row found it changed since the edit began
+  // (its columns `mudadas` no longer as read) or gone: read again, locked,
+  // inside the write on `conexao`. A row removed refuses the save,
+  // and so does a column of these another station changed (stored neither
+  // as read nor as typed), told with what is stored now (the shared text of
+  // the clash); the clashing columns' values at the start of the edit then
+  // become the stored ones, so that the next save writes what was typed.
+  // Returns when the update may be written by the record number alone.
+  void conferir(TConexao& conexao, qint64 recno, const QStringList& mudadas);
+  // Whether a value typed is the one stored, whatever its form.
+  static bool mesmoValor(const QVariant& guardado, const QVariant& valor);
   void carregarLinha();
   // The condition of the statement when the case of `ConferirAposGravar`
   // applies; empty otherwise.

@@ -4,8 +4,10 @@
 // keeps its rows equal to the table without reading them all again.
 #include "support/teste.h"
 #include "support/linhas_teste.h"
+#include "support/mesmo_servidor.h"
 
 #include "platform/sonda_banco.h"
+#include "shared/integridade_registro.h"
 #include "shared/proceda.h"
 #include "shared/registro_editavel.h"
 
@@ -650,6 +652,134 @@ TEST_F(RegistroEditavel, LinhaGravadaPorOutroConjuntoDasMesmasLinhas) {
   EXPECT_EQ(outras.Quantidade(), antes);
   ASSERT_TRUE(mostra.Editar());
   EXPECT_FALSE(mostra.TomarGravadaPor(grava));
+}
+
+// Two stations on one row, each through a set on its own connection: the
+// other saves first, then this one saves what it typed. A column only the
+// other changed keeps its change; one both changed is told with what is
+// stored, nothing written and the row still in edit, and the next save
+// writes what was typed; the value the other already stored is no clash; a
+// change of case is a change; a row the other removed refuses the save. A
+// save that meets no change of the other's sends what it sends alone.
+TEST_F(RegistroEditavel, DuasEstacoesNaMesmaLinha) {
+  TConexao conexao;
+  conexao.Database = Nome();
+  AbrirNoMesmoServidor(conexao, Proceda->VarnelRede);
+  const QString linha = QStringLiteral("select concat_ws('|',nome,preco,coalesce(dia,'-')) from produto where recno=");
+  const struct {
+    const char* caso;
+    const char* outraColuna;  // null: the other station removes the row
+    QVariant outroValor;
+    const char* coluna;
+    QVariant valor;
+    const char* choque;      // the message, empty when none
+    const char* gravada;     // the row stored after this station's first save
+    const char* segunda;     // and after its second (the first refused)
+  } casos[] = {
+      {"other column", "preco", 7.0, "nome", QStringLiteral("X"), "", "X|7.0000|-", nullptr},
+      {"same column", "nome", QStringLiteral("Y"), "nome", QStringLiteral("X"),
+       "o registro foi alterado em outra estação enquanto você o editava: nome [Y]", "Y|1.0000|-", "X|1.0000|-"},
+      {"same value", "nome", QStringLiteral("X"), "nome", QStringLiteral("X"), "", "X|1.0000|-", nullptr},
+      {"case only", "nome", QStringLiteral("a"), "nome", QStringLiteral("X"),
+       "o registro foi alterado em outra estação enquanto você o editava: nome [a]", "a|1.0000|-", "X|1.0000|-"},
+      {"a date", "dia", QDate(2026, 3, 5), "dia", QDate(2026, 4, 1),
+       "o registro foi alterado em outra estação enquanto você o editava: dia [05/03/2026]", "A|1.0000|2026-03-05",
+       "A|1.0000|2026-04-01"},
+      {"a number", "preco", 2.5, "preco", 3.25,
+       "o registro foi alterado em outra estação enquanto você o editava: preco [2.5]", "A|2.5000|-", "A|3.2500|-"},
+      {"removed", nullptr, QVariant(), "nome", QStringLiteral("X"),
+       "o registro foi excluído em outra estação enquanto você o editava", "", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    CriarProduto();
+    const qint64 a = Numero(QStringLiteral("A"));
+    TRegistroEditavel aqui(&Proceda->VarnelRede, QStringLiteral("produto")),
+        outra(&conexao, QStringLiteral("produto"));
+    for (TRegistroEditavel* r : {&aqui, &outra}) {
+      r->Abrir(QStringLiteral("select * from produto order by recno"));
+      ASSERT_TRUE(r->IrPara(a));
+    }
+    ASSERT_TRUE(aqui.DefinirValor(QString::fromLatin1(c.coluna), c.valor));
+    if (c.outraColuna) {
+      ASSERT_TRUE(outra.DefinirValor(QString::fromLatin1(c.outraColuna), c.outroValor));
+      ASSERT_TRUE(outra.Gravar());
+    } else {
+      ASSERT_TRUE(outra.Excluir());
+    }
+    SondaDoBanco() = SondaBanco{};
+    try {
+      EXPECT_TRUE(aqui.Gravar());
+      EXPECT_STREQ(c.choque, "");
+    } catch (const ErroBanco& e) {
+      EXPECT_EQ(e.Mensagem, QString::fromUtf8(c.choque));
+      EXPECT_EQ(e.Codigo, 0u);  // no conflict of the server's, which a write would run again
+      EXPECT_TRUE(aqui.Editando());
+      EXPECT_EQ(aqui.Campo(QString::fromLatin1(c.coluna)), c.valor);
+    }
+    // The common path: the update alone, then the rows read again.
+    if (QLatin1String(c.caso) == QLatin1String("other column")) {
+      EXPECT_EQ(SondaDoBanco().Comandos, 2);
+    }
+    EXPECT_EQ(ValorRede(linha + QString::number(a)), QString::fromUtf8(c.gravada));
+    if (c.segunda) {
+      ASSERT_TRUE(aqui.Gravar());
+      EXPECT_FALSE(aqui.Editando());
+      EXPECT_EQ(ValorRede(linha + QString::number(a)), QString::fromUtf8(c.segunda));
+      TConsulta lida(&Proceda->VarnelRede);
+      lida.SetSQL(QStringLiteral("select * from produto order by recno"));
+      lida.Open();
+      EXPECT_EQ(LinhasDaConsulta(aqui.Consulta), LinhasDaConsulta(lida));
+    } else if (aqui.Editando()) {
+      aqui.Cancelar();
+    }
+    EXPECT_EQ(ValorRede(QStringLiteral("select count(*) from produto where nome='B'")), QStringLiteral("1"));
+  }
+}
+
+// The same on a table the fiscal edition stamps, whose save and stamp are
+// one transaction: a clash writes nothing and leaves the other station's
+// stamp intact; the next save writes and stamps the row.
+TEST_F(RegistroEditavel, DuasEstacoesNumaTabelaCarimbada) {
+  Rede(QStringLiteral("create table estoque (recno int auto_increment primary key, empresa varchar(15), "
+                      "codigo varchar(11), descricao varchar(80), saldo double, atualizado date, tributaria varchar(4), "
+                      "icms double, precovenda double, md5 varchar(255))"));
+  Rede(QStringLiteral("create table configgrl (recno int auto_increment primary key, otm varchar(1))"));
+  Rede(QStringLiteral("insert into configgrl (otm) values ('')"));
+  Rede(QStringLiteral("insert into estoque (empresa,codigo,descricao,saldo,tributaria,icms,precovenda) "
+                      "values ('LOJA','A','CANETA',10,'T',18,2)"));
+  Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
+  const qint64 recno = ValorRede(QStringLiteral("select recno from estoque")).toLongLong();
+  TConexao conexao;
+  conexao.Database = Nome();
+  AbrirNoMesmoServidor(conexao, Proceda->VarnelRede);
+  TRegistroEditavel aqui(&Proceda->VarnelRede, QStringLiteral("estoque")), outra(&conexao, QStringLiteral("estoque"));
+  const auto intacta = [recno] {
+    QString marca = QStringLiteral("x");
+    VerificaIntegridadeRegistro(QStringLiteral("estoque"), QStringLiteral("campo"), recno, marca);
+    return marca.isEmpty();
+  };
+  const QString linha = QStringLiteral("select concat_ws('|',descricao,saldo,precovenda) from estoque");
+  for (TRegistroEditavel* r : {&aqui, &outra}) r->Abrir(QStringLiteral("select * from estoque order by recno"));
+  ASSERT_TRUE(outra.DefinirValor(QStringLiteral("saldo"), 4.0));
+  ASSERT_TRUE(outra.Gravar());
+  ASSERT_TRUE(aqui.DefinirValor(QStringLiteral("precovenda"), 3.0));
+  ASSERT_TRUE(aqui.Gravar());
+  EXPECT_EQ(ValorRede(linha), QStringLiteral("CANETA|4|3"));
+  EXPECT_TRUE(intacta());
+
+  ASSERT_TRUE(outra.DefinirValor(QStringLiteral("saldo"), 5.0));
+  ASSERT_TRUE(outra.Gravar());
+  const QString carimbo = ValorRede(QStringLiteral("select md5 from estoque"));
+  ASSERT_TRUE(aqui.DefinirValor(QStringLiteral("saldo"), 9.0));
+  EXPECT_THROW(aqui.Gravar(), ErroBanco);
+  EXPECT_EQ(ValorRede(linha), QStringLiteral("CANETA|5|3"));
+  EXPECT_EQ(ValorRede(QStringLiteral("select md5 from estoque")), carimbo);
+  EXPECT_TRUE(intacta());
+  ASSERT_TRUE(aqui.Gravar());
+  EXPECT_EQ(ValorRede(linha), QStringLiteral("CANETA|9|3"));
+  EXPECT_NE(ValorRede(QStringLiteral("select md5 from estoque")), carimbo);
+  EXPECT_TRUE(intacta());
 }
 
 }  // namespace

@@ -16,3 +16,7 @@ QString TextoChoque(const QStringList& choques, const QMap<QString, QString>& gr
   return QStringLiteral("o registro foi alterado em outra estação enquanto você o editava: ") +
          partes.join(QStringLiteral(", "));
 }
+
+QString TextoExcluidoEmOutraEstacao() {
+  return QStringLiteral("o registro foi excluído em outra estação enquanto você o editava");
+}

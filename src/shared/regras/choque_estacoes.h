@@ -17,3 +17,6 @@ QStringList ColunasEmChoque(const QStringList& mudadas, const QMap<QString, QStr
 // The clash told to the user: "o registro foi alterado em outra estação
 // enquanto você o editava: fax [3333-0000], fonecomercial []".
 QString TextoChoque(const QStringList& choques, const QMap<QString, QString>& gravado);
+
+// The save refused for a row another station removed meanwhile.
+QString TextoExcluidoEmOutraEstacao();

@@ -477,8 +477,7 @@ void TConsultaTabela::conferirOutraEstacao(const QString& tabela, qint64 recno, 
   linha.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" where recno=:r for update"));
   linha.ParamByName(QStringLiteral("r")) = recno;
   linha.Open();
-  if (linha.Eof())
-    throw ErroBanco(QStringLiteral("o registro foi excluído em outra estação enquanto você o editava"));
+  if (linha.Eof()) throw ErroBanco(TextoExcluidoEmOutraEstacao());
   // The columns this save writes, as the window read them, as stored now
   // and as typed, each in the grid's text.
   QStringList mudadas;
