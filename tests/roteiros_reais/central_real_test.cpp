@@ -3,7 +3,8 @@
 // guide says, by keys: the first workstation prepares the server with its
 // administrator, the second only names it and the program's login; both
 // open the same customer and save a field each, and neither change is lost;
-// a field both change is told to the one that saves it second. The shop's
+// a field both change is told to the one that saves it second; and so with
+// a product of the stock register. The shop's
 // data copied and restored by the supervisor on a workstation, as the
 // back-office guide says, each table as it was copied; a month of sales
 // archived and brought back; a seller's tablet answered by a workstation;
@@ -152,6 +153,23 @@ protected:
     }
   }
 
+  // Stock, "Cadastro de Produtos" (the panel's second tile), on the list
+  // of products, the shop's own first.
+  void CadastroDeEstoque() {
+    AbrirNoPainel(QStringLiteral("Estoque"), {"Right"});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  }
+
+  // On the list's current product, the cell `voltas` columns back from the
+  // last ("Saldo"; 4: "Cód Fáb / N.Série", 5: the description), its change
+  // begun by "Alterar" (Alt+A), typed over; not yet saved.
+  void CelulaDoProduto(int voltas, const QString& texto) {
+    Teclas(QStringLiteral("End"));
+    for (int i = 0; i < voltas; ++i) Teclas(QStringLiteral("Left"));
+    Teclas(QStringLiteral("Alt+A"));
+    Digitar(texto);
+  }
+
   // The field with the keys typed over (Ctrl+A): the first key asks
   // "Deseja Realmente alterar este Arquivo ?" ("Sim"), the rest follows.
   void DigitarNoCampo(const QString& texto) {
@@ -257,15 +275,65 @@ TEST_F(CentralReal, DuasEstacoesNoMesmoCliente) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
 
+  // Both on the shop's product in "Cadastro de Estoque": the second types
+  // its "Cód Fáb / N.Série", the first its description and saves, then the
+  // second saves: both kept. Then both its description: the first, whose
+  // window read it before the second saved, is told which field and what
+  // is stored now, and nothing is written until it saves again.
+  Passo(QStringLiteral("produto nas duas estacoes"));
+  const QString produto = QStringLiteral(
+      "select concat(descricao,'|',ifnull(codigofornecedor,'')) from estoque order by recno limit 1");
+  const QString descricao = Valor(QStringLiteral("select descricao from estoque order by recno limit 1"));
+  ASSERT_TRUE(MudarDeEstacao(segunda));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
+  CadastroDeEstoque();
+  ASSERT_FALSE(HasFatalFailure());
+  CelulaDoProduto(4, QStringLiteral("FAB1"));
+  ASSERT_TRUE(MudarDeEstacao(0));
+  CadastroDeEstoque();
+  ASSERT_FALSE(HasFatalFailure());
+  CelulaDoProduto(5, QStringLiteral("PAO DE SAL"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(produto, QStringLiteral("PAO DE SAL|")));
+  ASSERT_TRUE(MudarDeEstacao(segunda));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(produto, QStringLiteral("PAO DE SAL|FAB1")));
+  CelulaDoProduto(5, QStringLiteral("PAO FRANCES"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(produto, QStringLiteral("PAO FRANCES|FAB1")));
+  ASSERT_TRUE(MudarDeEstacao(0));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  CelulaDoProduto(5, QStringLiteral("PAO DOCE"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from lg%1 where operacao like 'msg:%' and detalhe like "
+                                 "'%alterado em outra esta__o enquanto voc_ o editava: descricao [PAO FRANCES]%'")
+                      .arg(Hoje().toString(QStringLiteral("MMyyyy")))),
+            QStringLiteral("1"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  EXPECT_EQ(Valor(produto), QStringLiteral("PAO FRANCES|FAB1"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(produto, QStringLiteral("PAO DOCE|FAB1")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+  ASSERT_TRUE(MudarDeEstacao(segunda));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+  EXPECT_NE(descricao, QStringLiteral("PAO DOCE"));
+  // The window manager may hand the keys to the first workstation's menu
+  // then: the second's is clicked.
+  ASSERT_TRUE(MudarDeEstacao(segunda));
+
   // The second workstation's receivables (Financeiro, "Contas a Receber",
   // the panel's fifth tile) read the payment forms on the central server:
   // once the workstation has its machine number (Utilities, Configuration,
   // "Frente de Caixa", kept in its own database: "Alterações Gravadas !!!"
   // told), the window opens with no message.
   Passo(QStringLiteral("contas a receber da segunda estacao"));
-  ASSERT_TRUE(MudarDeEstacao(segunda));
-  Teclas(QStringLiteral("Esc"));
-  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
   NumeroDaEstacao(QStringLiteral("02"));
   ASSERT_FALSE(HasFatalFailure());
   // Messages shown, but the weekend's question on the due date (see
@@ -311,6 +379,7 @@ TEST_F(CentralReal, DuasEstacoesNoMesmoCliente) {
   EXPECT_EQ(Valor(mensagens), antes);
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(MenuAtivo());
+
 }
 
 // The shop's data copied and restored the way the back-office guide names

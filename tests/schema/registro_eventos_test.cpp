@@ -204,6 +204,46 @@ TEST_F(RegistroEventos, AlteracaoDeRegistroLogaCampoACampoEAplica) {
   EXPECT_EQ(Valor(QStringLiteral("select precovenda from `%1`.estoque").arg(Nome())), QStringLiteral("4"));
 }
 
+// Given the columns an edit changed, for a save that writes the row itself
+// (checked against another station's change): a column another station
+// changed since the row was read is neither logged as changed nor written
+// back; without replication nothing is written here (the save writes the
+// edit's columns), with it the edit's columns are.
+TEST_F(RegistroEventos, AlteracaoSoDasColunasDaEdicao) {
+  Sql(QStringLiteral("create table `%1`.estoque (recno int auto_increment primary key, empresa varchar(15), "
+                     "codigo varchar(20), precovenda double, descricao varchar(40))")
+          .arg(Nome()));
+  Sql(QStringLiteral("insert into `%1`.estoque (recno,empresa,codigo,precovenda,descricao) values (1,'MATRIZ','7',2.5,'Lapis')")
+          .arg(Nome()));
+  const QString linha = QStringLiteral("select concat(precovenda,'|',descricao) from `%1`.estoque").arg(Nome());
+  for (const bool replicada : {false, true}) {
+    SCOPED_TRACE(replicada);
+    Proceda->ReplicacaoLigada = replicada;
+    TConsulta estoque(&Proceda->VarnelRede, QStringLiteral("estoque"));
+    estoque.SetSQL(QStringLiteral("select * from estoque"));
+    estoque.Open();
+    const QString descricao = replicada ? QStringLiteral("Caneta") : QStringLiteral("Borracha");
+    Sql(QStringLiteral("update `%1`.estoque set descricao='%2'").arg(Nome(), descricao));  // another station
+    estoque.SetValor(QStringLiteral("precovenda"), replicada ? 4.0 : 3.0);
+    Proceda->RegistrarAlteracao(estoque, QStringLiteral("estoque"), QStringLiteral("1"), nullptr,
+                                QStringLiteral("empresa,codigo"), {QStringLiteral("precovenda")});
+    EXPECT_EQ(Valor(linha), (replicada ? QStringLiteral("4|") : QStringLiteral("2.5|")) + descricao);
+    const QString detalhe = Valor(QStringLiteral("select detalhe from `%1`.%2 where operacao='Alteração Arquivo' "
+                                                 "order by recno desc limit 1")
+                                      .arg(Nome(), Tabela()));
+    // Replicated, the log names only the columns changed.
+    EXPECT_EQ(detalhe.contains(QStringLiteral("Campo [descricao] (") + descricao + QStringLiteral(") ==>  (") +
+                               descricao + QLatin1Char(')')),
+              !replicada)
+        << detalhe.toStdString();
+    EXPECT_EQ(detalhe.count(QStringLiteral("Campo [descricao]")), replicada ? 0 : 1);
+    EXPECT_TRUE(detalhe.contains(QStringLiteral("Campo [precovenda] (2,5) ==>  (") +
+                                 (replicada ? QStringLiteral("4") : QStringLiteral("3")) + QLatin1Char(')')))
+        << detalhe.toStdString();
+    Sql(QStringLiteral("update `%1`.estoque set precovenda=2.5").arg(Nome()));
+  }
+}
+
 TEST_F(RegistroEventos, AlteracaoReplicadaMudaSoALinhaDasChaves) {
   Sql(QStringLiteral("create table `%1`.estoque (recno int auto_increment primary key, empresa varchar(15), "
                      "codigo varchar(20), precovenda double)")

@@ -976,20 +976,22 @@ QStringList TesteTelaReal::relogio() const {
     m_estacao = numero;
   }
   if (!Programa.Vivo()) return ::testing::AssertionSuccess();
-  // The window it was left on, or its top one, as the hand clicks it.
+  // The window it was left on, or its top one, as the hand clicks it; one
+  // that does not take the keys (the menu's side bar) is passed over for the
+  // next one down at the next try.
   const long pid = Programa.Pid();
   const unsigned long deixada = m_estacoes[std::size_t(numero)].Janela;
+  int tentativa = 0;
   return Esperar(
       [&] {
         if (Tela.JanelaAtiva().Pid == pid) return true;
         const QList<TJanelaX> janelas = Tela.Janelas();
         const bool existe = std::any_of(janelas.begin(), janelas.end(),
                                         [&](const TJanelaX& j) { return j.Id == deixada && j.Visivel; });
+        QList<unsigned long> candidatas;
         for (auto j = janelas.crbegin(); j != janelas.crend(); ++j)
-          if (j->Visivel && j->Pid == pid && (!existe || j->Id == deixada)) {
-            Tela.Ativar(j->Id);
-            break;
-          }
+          if (j->Visivel && j->Pid == pid && (!existe || j->Id == deixada)) candidatas << j->Id;
+        if (!candidatas.isEmpty()) Tela.Ativar(candidatas[tentativa++ % candidatas.size()]);
         dormirMs(200);
         return Tela.JanelaAtiva().Pid == pid;
       },

@@ -178,8 +178,15 @@ public:
   // current row of `dataset` (its new values) as one "Alteração Arquivo"
   // event and applies them with an update. With replication on, the update
   // names the row by the key columns (`chaves`, comma separated).
+  // Given the columns an edit changed (`mudadas`, in lower case), for a
+  // caller that writes the row itself right after (an edit through
+  // `TRegistroEditavel`, whose save checks those columns against another
+  // station's change): only those columns are compared, logged and
+  // written, so that another station's change of another column stays; and
+  // the update runs only with replication on (for the other servers), the
+  // caller's save writing the row here.
   void RegistrarAlteracao(TConsulta& dataset, const QString& tabela, const QString& recno, TConexao* conexao,
-                          const QString& chaves);
+                          const QString& chaves, const QStringList& mudadas = {});
   // The name of the event table of a date's month: "lg" + MM + YYYY.
   static QString TabelaLogDoMes(const QDate& data);
   // Makes an event table (one of TabelaLogDoMes's names) or brings its

@@ -248,7 +248,7 @@ void TNucleoDados::RegistraLogs(const QString& operacao, const QStringList& deta
 }
 
 void TNucleoDados::RegistrarAlteracao(TConsulta& dataset, const QString& tabela, const QString& recno, TConexao*,
-                                      const QString& chaves) {
+                                      const QString& chaves, const QStringList& mudadas) {
   const QString nomeTabela = tabela.toLower();
   TConexao* conexao = dataset.Connection ? dataset.Connection : &VarnelRede;
   if (ReplicacaoLigada && conexao != &VarnelRede) return;
@@ -278,7 +278,8 @@ void TNucleoDados::RegistrarAlteracao(TConsulta& dataset, const QString& tabela,
       const QString nome = novo.FieldName();
       if (ReplicacaoLigada && nome.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0) continue;
       const QString de = antigo->AsString();
-      const QString para = novo.AsString();
+      // A column the edit did not change keeps what is stored.
+      const QString para = mudadas.isEmpty() || mudadas.contains(nome.toLower()) ? novo.AsString() : de;
       const bool mudou = de != para;
       if (mudou || !ReplicacaoLigada)
         MemoApoio << QStringLiteral("Campo [") + nome + QStringLiteral("] (") + de + QStringLiteral(") ==>  (") +
@@ -304,6 +305,7 @@ void TNucleoDados::RegistrarAlteracao(TConsulta& dataset, const QString& tabela,
                    QLatin1Char(')');
   RegistraLog(QStringLiteral("Alteração Arquivo"), MemoApoio.join(QStringLiteral("\r\n")));
   if (mudancas.isEmpty()) return;
+  if (!ReplicacaoLigada && !mudadas.isEmpty()) return;  // the caller's save writes them
   if (!ReplicacaoLigada) {
     ExecutaSql(QStringLiteral("update ") + nomeTabela + QStringLiteral(" set ") + mudancas.join(QLatin1Char(',')) +
                    QStringLiteral(" where recno=") + TextoSql(recno),

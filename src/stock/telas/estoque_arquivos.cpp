@@ -711,9 +711,20 @@ bool TEstoqueArquivos::antesGravar() {
   if (e.Novo())
     Janela->DefinirContagemProdutos(Janela->ContagemProdutos() + 1);
   else
-    p.RegistrarAlteracao(e.Consulta, QStringLiteral("estoque"), QString::number(recno), &p.VarnelRede,
-                         QStringLiteral("empresa,codigo"));
+    registrarAlteracao(recno);
   return true;
+}
+
+void TEstoqueArquivos::registrarAlteracao(qint64 recno) {
+  TFormProceda& p = hub();
+  TRegistroEditavel& e = Estoque;
+  // With replication on, the change log writes those columns itself (its
+  // statement goes to the other servers) before the save's own check: a
+  // column another station changed since the product was read is told
+  // first, nothing written. Otherwise the save writes them, checked.
+  if (p.ReplicacaoLigada) e.ConferirOutraEstacao(p.VarnelRede);
+  p.RegistrarAlteracao(e.Consulta, QStringLiteral("estoque"), QString::number(recno), &p.VarnelRede,
+                       QStringLiteral("empresa,codigo"), e.Mudadas());
 }
 
 void TEstoqueArquivos::tituloContagem(bool limite) {

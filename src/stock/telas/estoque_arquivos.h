@@ -108,6 +108,9 @@ private:
   void instalarRegras();
   void regrasPreco();
   bool antesGravar();
+  // The change of product `recno` logged (the hub's change log), just the
+  // columns this edit changed.
+  void registrarAlteracao(qint64 recno);
   void depoisGravar();
   bool antesExcluir();
   void depoisRolar();

@@ -6,6 +6,7 @@
 #include "support/teste.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTableWidget>
 
 #include "schema/generico_db.h"
@@ -87,6 +88,27 @@ protected:
         return;
       }
     ADD_FAILURE() << "no row " << codigo.toStdString();
+  }
+  // A key pressed on the widget with the keys.
+  static void NoFoco(int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& texto = QString()) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QKeyEvent e(QEvent::KeyPress, k, mods, texto);
+    QCoreApplication::sendEvent(foco, &e);
+  }
+  // Capital letters and blanks typed there.
+  static void LetrasNoFoco(const QString& texto) {
+    for (const QChar c : texto) NoFoco(c == ' ' ? Qt::Key_Space : Qt::Key_A + (c.unicode() - 'A'), Qt::NoModifier, c);
+  }
+  // On the product's description cell, Alt+A ("Alterar") and the name typed
+  // into the cell's editor.
+  void DescricaoPeloTeclado(const QString& codigo, const QString& nome) {
+    Ir(codigo);
+    Tela->DbgEstoque->setFocus();
+    Tela->DbgEstoque->setCurrentCell(Tela->DbgEstoque->currentRow(), 3);
+    NoFoco(Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(Tela->Modulo->Estoque.Editando());
+    LetrasNoFoco(nome);
   }
   QString Ultima() const { return Roteiro.Mensagens().empty() ? QString() : Roteiro.Mensagens().back().Texto; }
 

@@ -25,6 +25,7 @@
 #include "schema/generico_db.h"
 #include "shared/janelas_ajudas.h"
 #include "support/figuras_teste.h"
+#include "support/mesmo_servidor.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "stock/regras/cadastro_estoque.h"
@@ -771,28 +772,65 @@ TEST_F(CadastroEstoqueTela, GradeDeProdutoNovoContinuaNaPagina) {
 TEST_F(CadastroEstoqueTela, RenomeadoNaCelulaPeloPrimeiroAltS) {
   Produto("00001");
   Abrir();
-  const auto tecla = [](int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& texto = QString()) {
-    QWidget* foco = QApplication::focusWidget();
-    ASSERT_NE(foco, nullptr);
-    QKeyEvent e(QEvent::KeyPress, k, mods, texto);
-    QCoreApplication::sendEvent(foco, &e);
-  };
   const std::pair<int, QString> casos[] = {{1366, QStringLiteral("CAMISA POLO")}, {1024, QStringLiteral("CAMISA GOLA V")}};
   for (const auto& [largura, nome] : casos) {
     SCOPED_TRACE(largura);
     NaLargura(largura);
-    Ir("00001");
-    Tela->DbgEstoque->setFocus();
-    Tela->DbgEstoque->setCurrentCell(Tela->DbgEstoque->currentRow(), 3);
-    tecla(Qt::Key_A, Qt::AltModifier);
-    ASSERT_TRUE(Tela->Modulo->Estoque.Editando());
-    for (const QChar c : nome) tecla(c == ' ' ? Qt::Key_Space : Qt::Key_A + (c.unicode() - 'A'), Qt::NoModifier, c);
+    DescricaoPeloTeclado("00001", nome);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(QApplication::focusWidget(), Tela->DbgEstoque);  // the cell's editor
-    tecla(Qt::Key_S, Qt::AltModifier);
+    NoFoco(Qt::Key_S, Qt::AltModifier);
     EXPECT_FALSE(Tela->Modulo->Estoque.Editando());
     EXPECT_EQ(V("select descricao from estoque where codigo='00001'"), nome);
     QApplication::processEvents();
     EXPECT_EQ(Tela->DbgEstoque->item(Tela->DbgEstoque->currentRow(), 3)->text(), nome);
+  }
+}
+
+// Two stations on one product, this one by keys at both sizes, the other
+// on a connection of its own: a change the other saved to another column
+// stays beside the description typed here; a description both changed is
+// told with the one stored, never as "Gravado", nothing written and the
+// product still in edit, and the next Alt+S writes what was typed here.
+TEST_F(CadastroEstoqueTela, DuasEstacoesNoMesmoProduto) {
+  Produto("00001");
+  TConexao outra;
+  outra.Database = Nome();
+  AbrirNoMesmoServidor(outra, Proceda->VarnelRede);
+  Abrir();
+  const QString linha = QStringLiteral("select concat_ws('|',descricao,localizacao) from estoque where codigo='00001'");
+  for (const int largura : {1366, 1024}) {
+    SCOPED_TRACE(largura);
+    NaLargura(largura);
+    const QString n = QString::number(largura);
+    Roteiro.Limpar();
+    DescricaoPeloTeclado("00001", QStringLiteral("CAMISA POLO"));
+    ASSERT_FALSE(HasFatalFailure());
+    outra.Executar(QStringLiteral("update estoque set localizacao='A") + n + QStringLiteral("' where codigo='00001'"));
+    NoFoco(Qt::Key_S, Qt::AltModifier);
+    EXPECT_FALSE(Tela->Modulo->Estoque.Editando());
+    EXPECT_EQ(V(linha), QStringLiteral("CAMISA POLO|A") + n);
+    EXPECT_EQ(Tela->TextoPainel(0), "Gravado");
+    EXPECT_FALSE(Roteiro.Mostrou(QStringLiteral("outra estação"))) << Roteiro.Textos().toStdString();
+
+    DescricaoPeloTeclado("00001", QStringLiteral("CAMISA GOLA V"));
+    ASSERT_FALSE(HasFatalFailure());
+    outra.Executar(QStringLiteral("update estoque set descricao='REGATA ") + n + QStringLiteral("' where codigo='00001'"));
+    NoFoco(Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(Roteiro.Mostrou(
+        QStringLiteral("o registro foi alterado em outra estação enquanto você o editava: descricao [REGATA ") + n +
+        QLatin1Char(']')))
+        << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(Tela->Modulo->Estoque.Editando());
+    EXPECT_NE(Tela->TextoPainel(0), "Gravado");
+    EXPECT_EQ(V(linha), QStringLiteral("REGATA ") + n + QStringLiteral("|A") + n);
+    Tela->DbgEstoque->setFocus();
+    NoFoco(Qt::Key_S, Qt::AltModifier);
+    EXPECT_FALSE(Tela->Modulo->Estoque.Editando());
+    EXPECT_EQ(V(linha), QStringLiteral("CAMISA GOLA V|A") + n);
+    EXPECT_EQ(Tela->TextoPainel(0), "Gravado");
+    QApplication::processEvents();
+    EXPECT_EQ(Tela->DbgEstoque->item(Tela->DbgEstoque->currentRow(), 3)->text(), "CAMISA GOLA V");
   }
 }
 
