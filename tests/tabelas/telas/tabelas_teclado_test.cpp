@@ -167,12 +167,16 @@ TEST_F(TabelasPeloTeclado, AparelhosDoRestaurante) {
   EXPECT_EQ(V("select count(*) from pocketof where modulo='Vendas'"), "1");
 }
 
-// Cities typed one after another, the next two already typed, their posts
-// and codes included, when Enter on the first's code posts it (typed ahead
-// over a slow round trip), queued for the window as the window system
-// queues them. The save's notice turns the event loop; the keys waiting are
-// read once the post is over, each where the grid stands then: every city
-// is a row of its own with its own code.
+// Cities typed one after another while the first is posted (typed on at
+// once over a slow round trip): Enter on its code posts it, and the keys
+// typed meanwhile, queued for the window as the window system queues them,
+// come while the save runs: the second city with its code and its post, the
+// third's name and the first digit of its code; the rest of that code is
+// typed once the post is over. The save's notice turns the event loop;
+// the keys waiting are read after the post, each where the grid stands
+// then: every city is a row of its own with its whole code (read inside
+// the save, they posted the third city with the code's first digit, and
+// the rest of the code was typed over it).
 TEST_F(TabelasPeloTeclado, CidadesDigitadasEnquantoGrava) {
   TGenericoDb().CriaCidade();
   Sql("delete from cidade", Nome());
@@ -181,30 +185,34 @@ TEST_F(TabelasPeloTeclado, CidadesDigitadasEnquantoGrava) {
   Tecla(Qt::Key_Insert);
   DigitarEnter("VILA NOVA");
   Digitar("3556701");
-  // Queued as the window system queues them: for the window, each read by
-  // the widget that has the focus when it is read.
   ASSERT_NE(t->windowHandle(), nullptr);
   const auto adiante = [t](int tecla, const QString& texto) {
     for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
       QCoreApplication::postEvent(t->windowHandle(), new QKeyEvent(tipo, tecla, Qt::NoModifier, texto));
   };
-  const auto texto = [&](const QString& letras) {
-    for (const QChar c : letras) adiante(c.unicode(), QString(c));
+  const auto letras = [&](const QString& texto) {
+    for (const QChar c : texto) adiante(c.unicode(), QString(c));
   };
-  adiante(Qt::Key_Insert, QString());
-  texto(QStringLiteral("AMERICANA"));
-  adiante(Qt::Key_Return, QStringLiteral("\r"));
-  texto(QStringLiteral("3501608"));
-  adiante(Qt::Key_Return, QStringLiteral("\r"));
-  adiante(Qt::Key_Insert, QString());
-  texto(QStringLiteral("ERICA"));
-  adiante(Qt::Key_Return, QStringLiteral("\r"));
-  texto(QStringLiteral("3515004"));
-  adiante(Qt::Key_Return, QStringLiteral("\r"));
-  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  for (const char* cidade : {"AMERICANA", "ERICA"}) {
+    adiante(Qt::Key_Insert, QString());
+    letras(QString::fromLatin1(cidade));
+    adiante(Qt::Key_Return, QStringLiteral("\r"));
+    if (cidade[0] == 'A') {
+      letras(QStringLiteral("3501608"));
+      adiante(Qt::Key_Return, QStringLiteral("\r"));
+    }
+  }
+  letras(QStringLiteral("3"));
+  // Enter straight to the code's editor: the keys queued are read from
+  // inside its post.
+  QWidget* codigo = QApplication::focusWidget();
+  ASSERT_NE(codigo, t->Grid1);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QCoreApplication::sendEvent(codigo, &enter);
   QEventLoop laco;
   QTimer::singleShot(200, &laco, &QEventLoop::quit);
   laco.exec();
+  DigitarEnter("515004");
   EXPECT_EQ(V("select group_concat(concat(cidade,'=',ifnull(cidadecodigo,'-')) order by recno) from cidade").toStdString(),
             "VILA NOVA=3556701,AMERICANA=3501608,ERICA=3515004")
       << Roteiro.Textos().toStdString();
