@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include "shared/mensagem.h"
 #include "shared/moldura_janela.h"
@@ -35,6 +38,24 @@ public:
 private:
   QEventLoop* m_laco;
 };
+
+// The window manager told the owner of a plain window shown, over which it
+// keeps it (WM_TRANSIENT_FOR): the X11 platform writes it only for a
+// dialog's kind of window and deletes it at each show of any other. Making
+// the window a dialog instead remakes a window already shown, hiding and
+// showing it again, and the keys would not come back to it as before.
+void dizerDonoAoGerenciador(QWidget* janela) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || janela->windowType() != Qt::Window) return;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* conexao = x11 ? x11->connection() : nullptr;
+  QWindow* w = janela->windowHandle();
+  QWindow* dono = w ? w->transientParent() : nullptr;
+  if (!conexao || !dono || !w->handle() || !dono->handle()) return;
+  const auto idDono = static_cast<xcb_window_t>(dono->winId());
+  xcb_change_property(conexao, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                      XCB_ATOM_WINDOW, 32, 1, &idDono);
+  xcb_flush(conexao);
+}
 
 }  // namespace
 
@@ -67,6 +88,7 @@ void ExecutarJanelaModal(QWidget* janela) {
   janela->installEventFilter(&filtro);
   QObject::connect(janela, &QObject::destroyed, &laco, &QEventLoop::quit);
   janela->show();
+  dizerDonoAoGerenciador(janela);
   janela->raise();
   janela->activateWindow();
   if (janela->isVisible()) laco.exec();

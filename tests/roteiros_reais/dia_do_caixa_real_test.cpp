@@ -301,21 +301,29 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Passo(QStringLiteral("janelas dos utilitários"));
   Utilitarios();
   ASSERT_FALSE(HasFatalFailure());
-  const std::pair<const char*, const char*> janelas[] = {{"F2", "Autorização para Relatório"},
-                                                         {"F3", "Retirada de dinheiro do Caixa"},
-                                                         {"F4", "Outros Recebimentos no Caixa"},
-                                                         {"F7", "*Fechamento de Caixa*"},
-                                                         {"F10", "Nota Fiscal"},
-                                                         {"Alt+D", "*Capturar fita detalhe*"},
-                                                         {"Alt+X", "Movimento de Caixa*"},
-                                                         {"Alt+I", "*Impressora*"},
-                                                         {"Alt+B", "Transações Cartão Banese"},
-                                                         {"F6", "Calculadora"}};
-  for (const auto& [tecla, titulo] : janelas) {
+  // Those opened for an answer belong to the utilities as the window manager
+  // is told (it keeps them over them), maximised when they open so.
+  enum { Solta, Dona, DonaMaximizada };
+  const struct {
+    const char *tecla, *titulo;
+    int dono;
+  } janelas[] = {{"F2", "Autorização para Relatório", Dona},
+                 {"F3", "Retirada de dinheiro do Caixa", Dona},
+                 {"F4", "Outros Recebimentos no Caixa", Dona},
+                 {"F7", "*Fechamento de Caixa*", DonaMaximizada},
+                 {"F10", "Nota Fiscal", Dona},
+                 {"Alt+D", "*Capturar fita detalhe*", Solta},
+                 {"Alt+X", "Movimento de Caixa*", Dona},
+                 {"Alt+I", "*Impressora*", Solta},
+                 {"Alt+B", "Transações Cartão Banese", Dona},
+                 {"F6", "Calculadora", Dona}};
+  for (const auto& [tecla, titulo, dono] : janelas) {
     SCOPED_TRACE(tecla);
     Teclas(QString::fromLatin1(tecla));
     AbertaPorCima(QString::fromUtf8(titulo));
     ASSERT_FALSE(HasFatalFailure());
+    if (dono != Solta)
+      EXPECT_TRUE(PertenceA(QString::fromUtf8(titulo), QStringLiteral("Ferramentas uteis"), dono == DonaMaximizada));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
     EXPECT_TRUE(JanelaFechada(QString::fromUtf8(titulo)));

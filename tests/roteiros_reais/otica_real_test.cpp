@@ -63,6 +63,12 @@ TEST_F(OticaReal, ReceitaComMedico) {
   Teclas(QStringLiteral("Insert"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Vida do Cliente*")));
   ASSERT_TRUE(NadaPorCima(QStringLiteral("*Vida do Cliente*")));
+  // The manager is told it belongs to the register, over which it keeps it
+  // also when the register is activated under it; the keys back to it.
+  EXPECT_TRUE(PertenceA(QStringLiteral("*Vida do Cliente*"), otica, false));
+  EXPECT_TRUE(SobreODonoAtivado(QStringLiteral("*Vida do Cliente*"), otica));
+  Tela.Ativar(Tela.JanelaComTitulo(QStringLiteral("*Vida do Cliente*")).Id);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Vida do Cliente*")));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Vida do Cliente*")));
   ASSERT_TRUE(JanelaAtiva(otica));

@@ -205,6 +205,75 @@ TEST(FormasUtilitarios, JanelaDeRespostaSobreQuemPerguntouEDevolveAsTeclas) {
   EXPECT_TRUE(AtivaAposEventos(&caixa));
 }
 
+// Counts the times a window was hidden.
+struct ContaOcultas : QObject {
+  int Vezes = 0;
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::Hide) ++Vezes;
+    return false;
+  }
+};
+
+// The plain window opened for an answer is owned by the asker's window and
+// stays as it was: a plain window with its own buttons, maximised when it
+// was, the cursor in the field that had it, and a window already shown is
+// never hidden and shown again (a window shown again under Qt's modal rule
+// sends the keys elsewhere once a notice over it goes).
+TEST(FormasUtilitarios, JanelaDeRespostaDoDonoComoEra) {
+  const struct {
+    const char* nome;
+    bool maximizada, jaMostrada;
+  } casos[] = {
+      {"nova", false, false},
+      {"maximizada", true, false},
+      {"ja mostrada", false, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QWidget dono;
+    dono.show();
+    dono.activateWindow();
+    ASSERT_TRUE(AtivaAposEventos(&dono));
+    QWidget resposta;
+    auto* primeiro = new QLineEdit(&resposta);
+    auto* segundo = new QLineEdit(&resposta);
+    segundo->move(0, 30);
+    segundo->setFocus();
+    if (c.maximizada) resposta.setWindowState(Qt::WindowMaximized);
+    if (c.jaMostrada) {
+      resposta.show();
+      // Shown from the asker's keys: the asker is still the active window.
+      dono.activateWindow();
+      ASSERT_TRUE(AtivaAposEventos(&dono));
+    }
+    const Qt::WindowFlags flags = resposta.windowFlags();
+    ContaOcultas ocultas;
+    resposta.installEventFilter(&ocultas);
+    Qt::WindowFlags flagsAberta;
+    bool doDono = false, maximizada = false;
+    int ocultaAberta = -1;
+    QWidget* campo = nullptr;
+    QTimer::singleShot(0, &resposta, [&] {
+      AtivaAposEventos(&resposta);
+      flagsAberta = resposta.windowFlags();
+      doDono = resposta.windowHandle() && resposta.windowHandle()->transientParent() == dono.windowHandle();
+      maximizada = resposta.isMaximized() && resposta.windowHandle()->windowStates().testFlag(Qt::WindowMaximized);
+      campo = QApplication::focusWidget();
+      ocultaAberta = ocultas.Vezes;
+      resposta.close();
+    });
+    ExecutarJanelaModal(&resposta);
+    EXPECT_EQ(flagsAberta, flags);
+    EXPECT_EQ(resposta.windowType(), Qt::Window);
+    EXPECT_TRUE(doDono);
+    EXPECT_EQ(maximizada, c.maximizada);
+    EXPECT_EQ(ocultaAberta, 0);
+    EXPECT_EQ(campo, segundo);
+    EXPECT_NE(campo, primeiro);
+    EXPECT_TRUE(AtivaAposEventos(&dono));
+  }
+}
+
 // A side panel shown on top without taking the keys (the messenger's) is
 // handed them by a window manager when the window over it closes: the window
 // the user came back to takes them again; a window the user works in keeps

@@ -426,6 +426,11 @@ TJanelaX TTelaVirtual::lerJanela(unsigned long id) const {
   j.Moldura = e.size() == 4 ? j.Cliente.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3])) : j.Cliente;
   const auto pid = propriedade32(m_x, Window(id), "_NET_WM_PID", XA_CARDINAL);
   j.Pid = pid.empty() ? 0 : long(pid[0]);
+  const auto dono = propriedade32(m_x, Window(id), "WM_TRANSIENT_FOR", XA_WINDOW);
+  j.Dono = dono.empty() ? 0 : dono[0];
+  const auto estado = propriedade32(m_x, Window(id), "_NET_WM_STATE", XA_ATOM);
+  const auto tem = [&](const char* nome) { return std::find(estado.begin(), estado.end(), atomo(m_x, nome)) != estado.end(); };
+  j.Maximizada = tem("_NET_WM_STATE_MAXIMIZED_VERT") && tem("_NET_WM_STATE_MAXIMIZED_HORZ");
   return j;
 }
 
@@ -1290,6 +1295,35 @@ bool TesteTelaReal::janelaDaEstacao(const QString& titulo) {
   return Falha(QStringLiteral("the window \"%1\" lies over \"%2\": frame at %3,%4 %5x%6")
                    .arg(cobre.Titulo, alvo.Titulo).arg(cobre.Moldura.x()).arg(cobre.Moldura.y())
                    .arg(cobre.Moldura.width()).arg(cobre.Moldura.height()));
+}
+
+::testing::AssertionResult TesteTelaReal::PertenceA(const QString& titulo, const QString& dono, bool maximizada,
+                                                    int ms) {
+  TJanelaX janela, outra;
+  QElapsedTimer t;
+  t.start();
+  do {
+    janela = Tela.JanelaComTitulo(titulo);
+    outra = Tela.JanelaComTitulo(dono);
+    if (janela.Valida() && outra.Valida() && janela.Dono == outra.Id && janela.Maximizada == maximizada)
+      return ::testing::AssertionSuccess();
+    dormirMs(50);
+  } while (t.elapsed() < Prazo(ms));
+  if (!janela.Valida() || !outra.Valida())
+    return Falha(QStringLiteral("no window \"%1\" open").arg(janela.Valida() ? dono : titulo));
+  return Falha(QStringLiteral("the window \"%1\" belongs to 0x%2 (\"%3\" is 0x%4), %5 maximised")
+                   .arg(janela.Titulo).arg(janela.Dono, 0, 16).arg(outra.Titulo).arg(outra.Id, 0, 16)
+                   .arg(janela.Maximizada ? QString() : QStringLiteral("not")));
+}
+
+::testing::AssertionResult TesteTelaReal::SobreODonoAtivado(const QString& titulo, const QString& dono, int ms) {
+  const TJanelaX outra = Tela.JanelaComTitulo(dono);
+  if (!outra.Valida()) return Falha(QStringLiteral("no window \"%1\" open").arg(dono));
+  Tela.Ativar(outra.Id);
+  // Nothing to see when the manager keeps the window over its owner: a
+  // while for it to act first.
+  dormirMs(Prazo(500));
+  return NadaPorCima(titulo, ms);
 }
 
 QString TesteTelaReal::valorEm(const QString& banco, const QString& sql, QString* erro) {

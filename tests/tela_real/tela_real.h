@@ -91,6 +91,10 @@ struct TJanelaX {
   QRect Moldura;  // the same with the window manager's frame around it
   bool Visivel = false;  // mapped (not minimised or hidden)
   long Pid = 0;          // the process that shows it (0 when it does not say)
+  // The window it belongs to as the manager is told (WM_TRANSIENT_FOR; 0
+  // when none): the manager keeps it over that one.
+  unsigned long Dono = 0;
+  bool Maximizada = false;  // maximised both ways (_NET_WM_STATE)
   bool Valida() const { return Id != 0; }
 };
 
@@ -340,6 +344,13 @@ protected:
   // No window shown lies over the named one, frames included (within `ms`
   // of settling): everything on it can be seen and clicked.
   ::testing::AssertionResult NadaPorCima(const QString& titulo, int ms = 3000);
+  // The window so named belongs to the one named `dono` as the manager is
+  // told (its owner, over which the manager keeps it), and is maximised or
+  // not as `maximizada` says.
+  ::testing::AssertionResult PertenceA(const QString& titulo, const QString& dono, bool maximizada, int ms = 3000);
+  // The window named `dono` activated by the manager, as a click on it
+  // would: the window so named still lies over it, nothing over it.
+  ::testing::AssertionResult SobreODonoAtivado(const QString& titulo, const QString& dono, int ms = 3000);
   // The first value `sql` reads on the shop's network database equals `esperado`.
   ::testing::AssertionResult EsperarValor(const QString& sql, const QString& esperado, int ms = 20000);
   // The printer's journal holds `trecho` (after `desdeLinha` lines).
