@@ -592,6 +592,9 @@ bool TOficinaDb::GravarCabecalho() {
       TRotinasMovimento rotinas(escrita, oficinaHoje(), hub().NumeroCaixa.Text);
       TEscritaOficina w(rotinas);
       if (!novo) {
+        // A column another station changed since this one read the
+        // document refuses the save, told (see TRegistroEditavel::Gravar).
+        Os.ConferirOutraEstacao(escrita.Conexao());
         w.Gravar(QStringLiteral("os"), Os.Recno(), camposDaLinha(Os));
       } else {
         // The numbers drawn inside the write: an abandoned or refused

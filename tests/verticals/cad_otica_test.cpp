@@ -29,6 +29,7 @@
 #include "shared/vizinhos.h"
 #include "shell/teclado_teste.h"
 #include "support/conferencia_impressa.h"
+#include "support/mesmo_servidor.h"
 #include "support/teste.h"
 #include "verticals/dados/otica_dados.h"
 #include "verticals/regras/otica_regras.h"
@@ -278,6 +279,43 @@ TEST_F(CadOticaTeste, ReceitaPeloTeclado) {
   t->BtMedicoClick();
   ASSERT_FALSE(TabelaDentista.isNull());
   EXPECT_EQ(TabelaDentista->windowTitle(), "1 Doutor");
+}
+
+// Two stations on one prescription: a measure the other saved stays beside
+// the one typed here; one both changed is refused with what is stored,
+// nothing written, and the next save writes what was typed here.
+TEST_F(CadOticaTeste, DuasEstacoesNaMesmaReceita) {
+  Rede("insert into cliente (fantasia,nome) values ('MARIA DAS DORES','MARIA D')");
+  Rede("insert into otica (cliente,medico,data,olhodirlongeesferico) select c.recno,d.recno,curdate(),'+1,00' "
+       "from cliente c, dentista d");
+  TConexao outra;
+  outra.Database = Nome();
+  AbrirNoMesmoServidor(outra, Proceda->VarnelRede);
+  TCadOtica* t = Abrir({"aeiincluircliente", "aeiimprimircliente", "dentistaver"});
+  ASSERT_EQ(t->Receitas().size(), 1u);
+  const QString linha = QStringLiteral("select concat_ws('|',olhodirlongeesferico,olhoesqlongeesferico) from otica");
+  const auto medida = [&](const QString& valor) {
+    t->Medidas.at("olhodirlongeesferico")->setFocus();
+    Tecla(Qt::Key_End);
+    for (int i = 0; i < 8; ++i) Tecla(Qt::Key_Backspace);
+    Digitar(valor);
+  };
+  medida(QStringLiteral("+1,50"));
+  outra.Executar(QStringLiteral("update otica set olhoesqlongeesferico='-0,25'"));
+  t->BtSalvarClick();
+  EXPECT_EQ(t->Status(), "Gravado") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V(linha), "+1,50|-0,25");
+
+  medida(QStringLiteral("+2,00"));
+  outra.Executar(QStringLiteral("update otica set olhodirlongeesferico='+3,00'"));
+  Roteiro.Limpar();
+  t->BtSalvarClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(
+      "o registro foi alterado em outra estação enquanto você o editava: olhodirlongeesferico [+3,00]")))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V(linha), "+3,00|-0,25");
+  t->BtSalvarClick();
+  EXPECT_EQ(V(linha), "+2,00|-0,25") << Roteiro.Textos().toStdString();
 }
 
 // A customer edited here: asked first, his new trade name carried into his

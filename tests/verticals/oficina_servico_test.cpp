@@ -625,6 +625,39 @@ TEST_F(OficinaServicoTeste, DuasEstacoesAbremAMesmaPlaca) {
   }
 }
 
+// Two stations on one service order: a column the other saved stays beside
+// the one saved here; one both changed is refused with what is stored,
+// nothing written and the order still in edit, and the next save writes
+// what was typed here.
+TEST_F(OficinaServicoTeste, DuasEstacoesNaMesmaOrdem) {
+  TOficinaServico* t = Abrir();
+  OrdemSalva(QString());
+  ASSERT_EQ(V("select count(*) from os"), "1") << Roteiro.Textos().toStdString();
+  TConexao outra;
+  outra.Database = Nome();
+  AbrirNoMesmoServidor(outra, Proceda->VarnelRede);
+  const QString linha = QStringLiteral("select concat_ws('|',defeitoreclamado,tiposervico) from os");
+  TRegistroEditavel& os = t->Db().Os;
+  ASSERT_TRUE(os.DefinirValor(QStringLiteral("defeitoreclamado"), QStringLiteral("BARULHO")));
+  outra.Executar(QStringLiteral("update os set tiposervico='REVISAO'"));
+  t->GravarClick();
+  EXPECT_FALSE(os.Editando()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V(linha), "BARULHO|REVISAO");
+
+  ASSERT_TRUE(os.DefinirValor(QStringLiteral("defeitoreclamado"), QStringLiteral("PNEU")));
+  outra.Executar(QStringLiteral("update os set defeitoreclamado='FREIO'"));
+  Roteiro.Limpar();
+  t->GravarClick();
+  EXPECT_TRUE(Roteiro.Mostrou(
+      QStringLiteral("o registro foi alterado em outra estação enquanto você o editava: defeitoreclamado [FREIO]")))
+      << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(os.Editando());
+  EXPECT_EQ(V(linha), "FREIO|REVISAO");
+  t->GravarClick();
+  EXPECT_FALSE(os.Editando()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V(linha), "PNEU|REVISAO");
+}
+
 TEST_F(OficinaServicoTeste, CancelarEExcluir) {
   TOficinaServico* t = Abrir();
   const QString numero = OrdemSalva(QString());
@@ -958,6 +991,46 @@ TEST_F(OficinaServicoTeste, RegistroDeVeiculos) {
   lista->SigaFiltroClick();
   EXPECT_EQ(TListaVeiculos::DescricaoFiltro(), "Todo o Arquivo(Cliente=JO)");
   EXPECT_EQ(lista->Veiculos.Quantidade(), 2);
+  lista->close();
+}
+
+// Two stations on one vehicle: this one changes its contract number in the
+// register while the other, on a connection of its own, saves another
+// column: both kept. Both change the contract: this one's save is refused
+// with what is stored, nothing written and the vehicle still in edit, and
+// the next save writes what was typed here.
+TEST_F(OficinaServicoTeste, DuasEstacoesNoMesmoVeiculo) {
+  Rede("insert into veiculos (placa,cliente) values ('AAA1111','JOAO')");
+  TConexao outra;
+  outra.Database = Nome();
+  AbrirNoMesmoServidor(outra, Proceda->VarnelRede);
+  auto* lista = new TListaVeiculos;
+  lista->MostraVeiculo(QString(), QString(), false, false, QStringLiteral("LOJA"), false);
+  Ativar(lista);
+  const QString linha = QStringLiteral("select concat_ws('|',contratonumero,descricao) from veiculos");
+  const auto contrato = [&](const QString& numero) {
+    Roteiro.Responder(QStringLiteral("SIM"));  // "Deseja Realmente Alterar o Arquivo ?"
+    ASSERT_TRUE(lista->Veiculos.Editar());
+    lista->DbContratoNumero->setText(numero);
+  };
+  contrato(QStringLiteral("C-1"));
+  ASSERT_FALSE(HasFatalFailure());
+  outra.Executar(QStringLiteral("update veiculos set descricao='PRATA'"));
+  EXPECT_TRUE(lista->SalvarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V(linha), "C-1|PRATA");
+
+  contrato(QStringLiteral("C-2"));
+  ASSERT_FALSE(HasFatalFailure());
+  outra.Executar(QStringLiteral("update veiculos set contratonumero='C-9'"));
+  Roteiro.Limpar();
+  EXPECT_FALSE(lista->SalvarClick());
+  EXPECT_TRUE(Roteiro.Mostrou(
+      QStringLiteral("o registro foi alterado em outra estação enquanto você o editava: contratonumero [C-9]")))
+      << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(lista->Veiculos.Editando());
+  EXPECT_EQ(V(linha), "C-9|PRATA");
+  EXPECT_TRUE(lista->SalvarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V(linha), "C-2|PRATA");
   lista->close();
 }
 

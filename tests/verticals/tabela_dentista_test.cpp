@@ -219,6 +219,57 @@ TEST_F(TabelaDentistaTeste, RenomeiaEExcluiComAgenda) {
   EXPECT_EQ(V("select count(*) from radiog where dentista='DR A'"), "1");
 }
 
+// Two stations on one dentist: the other saves a change first, then this
+// one saves what it typed from the dentist as it read him. A column only the
+// other changed keeps its change; one both changed is told with what is
+// stored, nothing written, and the next save writes what was typed; the
+// value the other already stored is no clash; a dentist removed meanwhile
+// refuses the save.
+TEST_F(TabelaDentistaTeste, DuasEstacoesNoMesmoDentista) {
+  const struct {
+    const char* caso;
+    const char* outra;       // the other station's statement
+    const char* coluna;      // typed here
+    const char* valor;
+    const char* choque;      // the message, empty when none
+    const char* gravado;     // cro|phone after this station's first save
+    const char* segunda;     // and after its second (the first refused)
+  } casos[] = {
+      {"other column", "update dentista set ResidencialTelefone='3333-0000'", "CRO", "456", "", "456|3333-0000", nullptr},
+      {"same column", "update dentista set cro='789'", "CRO", "456",
+       "o registro foi alterado em outra estação enquanto você o editava: cro [789]", "789|", "456|"},
+      {"same value", "update dentista set cro='456'", "CRO", "456", "", "456|", nullptr},
+      {"removed", "delete from dentista", "CRO", "456",
+       "o registro foi excluído em outra estação enquanto você o editava", "", nullptr},
+  };
+  TDentistasDados d = Dados();
+  const std::string linha = "select concat(cro,'|',ifnull(ResidencialTelefone,'')) from dentista";
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Rede("delete from dentista");
+    Rede("insert into dentista (nome,cro) values ('DR HOUSE','123')");
+    const TDentista lido = d.Listar().at(0);
+    std::vector<std::pair<QString, QVariant>> lidos = TDentistasDados::Colunas(lido);
+    TDentista h = lido;
+    h.Campos[QString::fromLatin1(c.coluna)] = QString::fromLatin1(c.valor);
+    TConexao outra;
+    outra.Database = Nome();
+    AbrirNoMesmoServidor(outra, Proceda->VarnelRede);
+    outra.Executar(QString::fromLatin1(c.outra));
+    try {
+      d.Gravar(h, lido.Nome(), {}, &lidos);
+      EXPECT_STREQ(c.choque, "");
+    } catch (const ErroBanco& e) {
+      EXPECT_EQ(e.Mensagem, QString::fromUtf8(c.choque));
+    }
+    EXPECT_EQ(V(QString::fromStdString(linha)), c.gravado);
+    if (c.segunda) {
+      d.Gravar(h, lido.Nome(), {}, &lidos);
+      EXPECT_EQ(V(QString::fromStdString(linha)), c.segunda);
+    }
+  }
+}
+
 // The register opened on two dentists: caption, rights, the delete guard,
 // the checks before a generation told on the schedule page.
 TEST_F(TabelaDentistaTeste, JanelaDireitosEChecagens) {

@@ -99,16 +99,21 @@ bool TDentistasDados::EspecialidadeExiste(const QString& descricao) {
   return !q.IsEmpty();
 }
 
+std::vector<std::pair<QString, QVariant>> TDentistasDados::Colunas(const TDentista& d) {
+  std::vector<std::pair<QString, QVariant>> campos;
+  for (const QString& col : ColunasGerais()) campos.emplace_back(col, dentistaValorGeral(col, d.Campos.value(col)));
+  const QStringList& horario = ColunasHorario();
+  for (int i = 0; i < horario.size(); ++i)
+    campos.emplace_back(horario[i], dentistaValorHorario(d.Semana[size_t(i / 12)][size_t(i / 4 % 3)], i % 4));
+  return campos;
+}
+
 qint64 TDentistasDados::Gravar(const TDentista& d, const QString& nomeAntigo,
-                               const std::function<void(const QString&)>& aviso) {
+                               const std::function<void(const QString&)>& aviso,
+                               std::vector<std::pair<QString, QVariant>>* lidos) {
   const QStringList renomear = d.Recno ? TabelasRenomeadas(nomeAntigo, d.Nome()) : QStringList();
   const qint64 recno = RepetirEscrita([&](EscritaRede& e) {
-    std::vector<std::pair<QString, QVariant>> campos;
-    for (const QString& col : ColunasGerais()) campos.emplace_back(col, dentistaValorGeral(col, d.Campos.value(col)));
-    const QStringList& horario = ColunasHorario();
-    for (int i = 0; i < horario.size(); ++i)
-      campos.emplace_back(horario[i], dentistaValorHorario(d.Semana[size_t(i / 12)][size_t(i / 4 % 3)], i % 4));
-    const qint64 recno = GravarRegistro(e, QStringLiteral("dentista"), campos, d.Recno);
+    const qint64 recno = GravarRegistro(e, QStringLiteral("dentista"), Colunas(d), d.Recno, d.Recno ? lidos : nullptr);
     if (d.Recno == 0) return recno;
     if (!renomear.isEmpty() && aviso) aviso(QStringLiteral("Alterando Nome do Dentistas nos Agendamentos, Aguarde..."));
     for (const QString& tabela : renomear) {

@@ -55,8 +55,14 @@ public:
   // Saves the dentist (new when `Recno` is 0) and, when it was being
   // edited under another name, that name in the tables that hold it.
   // Returns its record number.
+  // Given the dentist as the window read it (`lidos`, `Colunas` of it), a
+  // change writes the columns changed since, refused when another station
+  // changed one of them meanwhile (see GravarRegistro).
   qint64 Gravar(const TDentista& d, const QString& nomeAntigo,
-                const std::function<void(const QString&)>& aviso = {});
+                const std::function<void(const QString&)>& aviso = {},
+                std::vector<std::pair<QString, QVariant>>* lidos = nullptr);
+  // The columns a save writes and their values.
+  static std::vector<std::pair<QString, QVariant>> Colunas(const TDentista& d);
   // False (nothing deleted) while a weekday table names the dentist.
   bool Excluir(qint64 recno);
 

@@ -92,16 +92,20 @@ QString TOticaDados::NomeMedico(qint64 medico) {
   return q.IsEmpty() ? QString() : q.Fields(0).AsString();
 }
 
-qint64 TOticaDados::GravarReceita(const TReceita& r) {
+std::vector<std::pair<QString, QVariant>> TOticaDados::ColunasReceita(const TReceita& r) {
+  std::vector<std::pair<QString, QVariant>> campos{
+      {QStringLiteral("cliente"), r.Cliente},
+      {QStringLiteral("medico"), r.Medico},
+      {QStringLiteral("data"), r.Data.isValid() ? QVariant(r.Data) : QVariant()},
+      {QStringLiteral("obs"), r.Obs}};
+  for (const QString& m : RegrasOtica::ColunasMedidas())
+    campos.emplace_back(m, r.Medidas.value(m).left(RegrasOtica::kTamanhoMedida));
+  return campos;
+}
+
+qint64 TOticaDados::GravarReceita(const TReceita& r, std::vector<std::pair<QString, QVariant>>* lidas) {
   return RepetirEscrita([&](EscritaRede& e) {
-    std::vector<std::pair<QString, QVariant>> campos{
-        {QStringLiteral("cliente"), r.Cliente},
-        {QStringLiteral("medico"), r.Medico},
-        {QStringLiteral("data"), r.Data.isValid() ? QVariant(r.Data) : QVariant()},
-        {QStringLiteral("obs"), r.Obs}};
-    for (const QString& m : RegrasOtica::ColunasMedidas())
-      campos.emplace_back(m, r.Medidas.value(m).left(RegrasOtica::kTamanhoMedida));
-    return GravarRegistro(e, QStringLiteral("otica"), campos, r.Recno);
+    return GravarRegistro(e, QStringLiteral("otica"), ColunasReceita(r), r.Recno, r.Recno ? lidas : nullptr);
   });
 }
 

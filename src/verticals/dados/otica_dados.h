@@ -51,7 +51,12 @@ public:
 
   std::vector<TReceita> Receitas(qint64 cliente);
   // Saves the prescription (new when `Recno` is 0); returns its number.
-  qint64 GravarReceita(const TReceita& r);
+  // Given the prescription as the window read it (`lidas`, `ColunasReceita`
+  // of it), a change writes the columns changed since, refused when another
+  // station changed one of them meanwhile (see GravarRegistro).
+  qint64 GravarReceita(const TReceita& r, std::vector<std::pair<QString, QVariant>>* lidas = nullptr);
+  // The columns a prescription's save writes and their values.
+  static std::vector<std::pair<QString, QVariant>> ColunasReceita(const TReceita& r);
   // The doctor's name by record number; empty when there is none.
   QString NomeMedico(qint64 medico);
 

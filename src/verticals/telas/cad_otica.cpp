@@ -714,6 +714,7 @@ bool TCadOtica::iniciarEdicaoReceita() {
   if (m_carregando || m_estadoReceita != Estado::Navegacao) return true;
   if (m_linhaReceita < 0 || m_linhaReceita >= int(m_receitas.size())) return false;
   m_estadoReceita = Estado::Edicao;
+  m_receitaLida = TOticaDados::ColunasReceita(m_receitas[size_t(m_linhaReceita)]);
   return true;
 }
 
@@ -739,7 +740,7 @@ bool TCadOtica::gravarReceita() {
     return false;
   }
   try {
-    const qint64 recno = m_dados.GravarReceita(r);
+    const qint64 recno = m_dados.GravarReceita(r, m_estadoReceita == Estado::Edicao ? &m_receitaLida : nullptr);
     carregarReceitas(recno);
     status(QStringLiteral("Gravado"));
   } catch (const ErroBanco& e) {

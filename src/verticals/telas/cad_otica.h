@@ -104,6 +104,9 @@ private:
   TFimDaJanela m_fim;
   TOticaDados m_dados;
   std::vector<TReceita> m_receitas;
+  // The prescription in edit as read at the start of the edit (its
+  // columns), for the save's check of another station's change.
+  std::vector<std::pair<QString, QVariant>> m_receitaLida;
   RegrasCliente::TCliente m_cliente;
   // The customer as read, which a save compares with what it writes.
   RegrasCliente::TCliente m_clienteLido;

@@ -581,10 +581,14 @@ bool TListaVeiculos::SalvarClick() {
   const bool novo = Veiculos.Novo();
   const QString placa = Veiculos.Texto(QStringLiteral("placa"));
   const QString anterior = novo ? QString() : m_placaAnterior;
+  // A new vehicle with what it was given; a change with just the columns
+  // changed since it began, so that another station's change of another
+  // column stays.
   TEscritaOficina::Campos campos;
+  const QStringList mudadas = Veiculos.Mudadas();
   for (const QString& nome : Veiculos.Consulta.FieldNames()) {
     const QString n = nome.toLower();
-    if (n == QLatin1String("recno")) continue;
+    if (n == QLatin1String("recno") || (!novo && !mudadas.contains(n))) continue;
     const QVariant v = Veiculos.Campo(n);
     if (novo && (!v.isValid() || v.isNull())) continue;
     campos.emplace_back(n, v.isValid() ? v : QVariant());
@@ -595,6 +599,9 @@ bool TListaVeiculos::SalvarClick() {
       EscritaRede escrita;
       TRotinasMovimento rotinas(escrita, QDate::currentDate(), hub().NumeroCaixa.Text);
       TEscritaOficina w(rotinas);
+      // A column another station changed since this one read the vehicle
+      // refuses the save, told (see TRegistroEditavel::Gravar).
+      if (!novo) Veiculos.ConferirOutraEstacao(escrita.Conexao());
       recno = w.GravarVeiculo(novo ? 0 : Veiculos.Recno(), campos, placa);
       if (recno == 0) return;
       if (!anterior.trimmed().isEmpty() && anterior != placa) w.RenomearPlaca(anterior, placa);

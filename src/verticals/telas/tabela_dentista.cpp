@@ -541,6 +541,7 @@ bool TTabelaDentista::iniciarEdicao() {
   }
   m_estado = Estado::Edicao;
   m_nomeAntigo = m_dentistas[size_t(m_linha)].Nome();
+  m_lidos = TDentistasDados::Colunas(m_dentistas[size_t(m_linha)]);
   status(QStringLiteral("Alteração"));
   return true;
 }
@@ -693,9 +694,12 @@ void TTabelaDentista::BtSalvarClick() {
   }
   try {
     const QString antigo = m_estado == Estado::Edicao ? m_nomeAntigo : QString();
-    const qint64 recno = m_dados.Gravar(d, antigo, [](const QString& aviso) {
-      if (FormProceda) FormProceda->Aviso(aviso);
-    });
+    const qint64 recno = m_dados.Gravar(
+        d, antigo,
+        [](const QString& aviso) {
+          if (FormProceda) FormProceda->Aviso(aviso);
+        },
+        m_estado == Estado::Edicao ? &m_lidos : nullptr);
     carregar(recno);
     status(QStringLiteral("Gravado"));
   } catch (const ErroBanco& e) {

@@ -79,6 +79,9 @@ private:
   bool m_carregando = false;
   int m_linha = -1;
   QString m_nomeAntigo;
+  // The dentist in edit as read at the start of the edit (its columns), for
+  // the save's check of another station's change.
+  std::vector<std::pair<QString, QVariant>> m_lidos;
 
   void carregar(qint64 recno = 0);
   void mostrarDentista();
