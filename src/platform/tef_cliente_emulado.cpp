@@ -109,21 +109,28 @@ void TClienteTefEmulado::Processar() {
 
 void TClienteTefEmulado::atenderLinhas(const char* req, const char* resp, const char* sts, const QString& redePadrao) {
   const QString arquivo = caminho(req);
-  if (!QFile::exists(arquivo)) return;
   // A request still being written is taken on a later pass.
   const auto inteira = [](const QStringList& l) { return !l.isEmpty() && l.last() == QLatin1String("999-999 = 0"); };
-  if (!inteira(LerArquivo(arquivo))) return;
   // Taken by moving it out of the folder, then read: a request the program
   // wrote over the one just looked at is the one taken, never removed unread.
+  // It leaves the folder for good only once it is in the journal: a client
+  // that went down with the program between the two (this one runs inside
+  // it, where the card networks' clients are processes of their own) left
+  // it taken, and the next client over the folders takes it up.
   const QString tomado = arquivo + QStringLiteral(".tomado");
-  QFile::remove(tomado);
-  if (!QFile::rename(arquivo, tomado)) return;
+  if (!QFile::exists(tomado)) {
+    if (!QFile::exists(arquivo) || !inteira(LerArquivo(arquivo))) return;
+    if (!QFile::rename(arquivo, tomado)) return;
+  }
   const QStringList linhas = LerArquivo(tomado);
-  QFile::remove(tomado);
-  if (!inteira(linhas)) return;
+  if (!inteira(linhas)) {
+    QFile::remove(tomado);
+    return;
+  }
   TRequisicaoTef pedido{QString::fromLatin1(req), LerLinha(linhas.first()).Valor.trimmed(), linhas};
   m_recebidas << pedido;
   anotar(pedido.Tipo);
+  QFile::remove(tomado);
 
   TRoteiroTef r;
   const bool roteirizado = roteiro(pedido.Tipo, r);
@@ -186,10 +193,11 @@ void TClienteTefEmulado::atenderBanese() {
   if (!QFile::exists(arquivo)) return;
   const QStringList linhas = LerArquivo(arquivo);
   if (linhas.isEmpty()) return;
-  QFile::remove(arquivo);
   const QString pergunta = linhas.first();
   m_recebidas << TRequisicaoTef{QString::fromLatin1(BanesePergunta), pergunta.left(2), linhas};
+  // Journalled before it leaves the folder, as the other groups' requests.
   anotar(pergunta.left(2));
+  QFile::remove(arquivo);
   if (!pergunta.startsWith(QLatin1String("SP"))) return;
   TRoteiroTef r;
   roteiro(QStringLiteral("SP"), r);
