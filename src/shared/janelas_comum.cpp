@@ -64,10 +64,12 @@ void ExecutarJanelaModal(QWidget* janela) {
   // The window that asked: the answer's window stands over it (a window
   // manager keeps a transient window above its owner, even above a
   // full-screen register that stays on top) and it has the keys back after.
+  // A window opened again (the calculator is one for the whole program)
+  // belongs to the window that asks this time.
   const QPointer<QWidget> dono = QApplication::activeWindow();
   if (dono && dono != janela && janela->isWindow() && !janela->parentWidget()) {
     janela->winId();
-    if (QWindow* w = janela->windowHandle(); w && dono->windowHandle() && !w->transientParent())
+    if (QWindow* w = janela->windowHandle(); w && dono->windowHandle() && w->transientParent() != dono->windowHandle())
       w->setTransientParent(dono->windowHandle());
   }
   // An asker that stays on top lies in the window manager's upper layer,

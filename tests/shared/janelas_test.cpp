@@ -274,6 +274,28 @@ TEST(FormasUtilitarios, JanelaDeRespostaDoDonoComoEra) {
   }
 }
 
+// A window opened for an answer again, by another window (one window for
+// the whole program, as the calculator), belongs to the one that asked this
+// time, whose keys come back to it.
+TEST(FormasUtilitarios, JanelaDeRespostaReabertaEhDeQuemPerguntou) {
+  QWidget primeiro, segundo;
+  QWidget resposta;
+  for (QWidget* dono : {&primeiro, &segundo}) {
+    SCOPED_TRACE(dono == &primeiro ? "primeiro" : "segundo");
+    dono->show();
+    dono->activateWindow();
+    ASSERT_TRUE(AtivaAposEventos(dono));
+    const QWindow* doDono = nullptr;
+    QTimer::singleShot(0, &resposta, [&] {
+      doDono = resposta.windowHandle() ? resposta.windowHandle()->transientParent() : nullptr;
+      resposta.close();
+    });
+    ExecutarJanelaModal(&resposta);
+    EXPECT_EQ(doDono, dono->windowHandle());
+    EXPECT_TRUE(AtivaAposEventos(dono));
+  }
+}
+
 // A side panel shown on top without taking the keys (the messenger's) is
 // handed them by a window manager when the window over it closes: the window
 // the user came back to takes them again; a window the user works in keeps
