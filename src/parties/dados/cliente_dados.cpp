@@ -462,14 +462,24 @@ std::vector<TLinhaCadastro> TClientesDados::ListarContatos(const QString& fantas
                          fantasia, TabelaContato());
 }
 
-qint64 TClientesDados::GravarContato(const TLinhaCadastro& contato, QString* escrito) {
+qint64 TClientesDados::GravarContato(const TLinhaCadastro& contato, QString* escrito, const TLinhaCadastro* lido) {
+  if (escrito) escrito->clear();
+  TLinhaCadastro c = contato;
+  // The stored contact locked while it is checked and written.
+  TTransacao transacao(m_conexao);
+  if (lido && c.Recno) ConferirOutraEstacao(m_conexao, QStringLiteral("contat"), *lido, c, TabelaContato(), {});
   TConsulta q(&m_conexao);
-  PrepararGravacao(q, QStringLiteral("contat"), contato, TabelaContato(),
-                   [](const QString&, const QString& texto) { return QVariant(texto); });
+  if (!PrepararGravacao(q, QStringLiteral("contat"), c, TabelaContato(),
+                        [](const QString&, const QString& texto) { return QVariant(texto); }, lido)) {
+    transacao.Confirmar();
+    return c.Recno;
+  }
   const QString sql = q.TextoFinal();
   m_conexao.Executar(sql);
+  const qint64 recno = c.Recno ? c.Recno : qint64(m_conexao.LastInsertId());
+  transacao.Confirmar();
   if (escrito) *escrito = sql;
-  return contato.Recno ? contato.Recno : qint64(m_conexao.LastInsertId());
+  return recno;
 }
 
 void TClientesDados::ExcluirContato(qint64 recno, QString* escrito) {

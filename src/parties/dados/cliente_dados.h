@@ -85,7 +85,11 @@ public:
   // `recno` is 0: its number is the insert id) or removed, the statement
   // written returned for replication.
   std::vector<TLinhaCadastro> ListarContatos(const QString& fantasia);
-  qint64 GravarContato(const TLinhaCadastro& contato, QString* escrito = nullptr);
+  // Given the contact as the window read it (`lido`), a change writes only
+  // its columns changed since (nothing, and no statement returned, when
+  // none), refused as the customer's own save is when another station
+  // changed one of them meanwhile, or removed the contact.
+  qint64 GravarContato(const TLinhaCadastro& contato, QString* escrito = nullptr, const TLinhaCadastro* lido = nullptr);
   void ExcluirContato(qint64 recno, QString* escrito = nullptr);
   // The people (`vendedor` rows) who work for the customer, by name.
   std::vector<TLinhaCadastro> ListarFuncionarios(const QString& fantasia);

@@ -219,13 +219,15 @@ std::vector<TLinhaCadastro> TFornecedoresDados::ListarDetalhe(const QString& tab
   return linhas;
 }
 
-qint64 TFornecedoresDados::GravarDetalhe(const QString& tabela, const TLinhaCadastro& linha) {
+qint64 TFornecedoresDados::GravarDetalhe(const QString& tabela, const TLinhaCadastro& linha,
+                                         const TLinhaCadastro* lida) {
   if (tabela != QLatin1String("forneccontato") && tabela != QLatin1String("fornecavaliacao")) return 0;
   return RepetirEscrita([&](EscritaRede& escrita) {
+    TLinhaCadastro d = linha;
+    if (lida && d.Recno) ConferirOutraEstacao(escrita.Conexao(), tabela, *lida, d, ColunasLidas(tabela), {});
     TConsulta q(&escrita.Conexao());
-    Escrever(q, tabela, linha);
-    escrita.Executar(q);
-    const qint64 recno = linha.Recno ? linha.Recno : qint64(escrita.Conexao().LastInsertId());
+    if (Escrever(q, tabela, d, lida)) escrita.Executar(q);
+    const qint64 recno = d.Recno ? d.Recno : qint64(escrita.Conexao().LastInsertId());
     return recno;
   });
 }

@@ -46,7 +46,10 @@ public:
 
   // Contacts ("forneccontato") and ratings ("fornecavaliacao") of a supplier.
   std::vector<TLinhaCadastro> ListarDetalhe(const QString& tabela, qint64 registro);
-  qint64 GravarDetalhe(const QString& tabela, const TLinhaCadastro& linha);
+  // Given the row as the window read it (`lida`), a change writes only its
+  // columns changed since, refused as a supplier's save is when another
+  // station changed one of them meanwhile.
+  qint64 GravarDetalhe(const QString& tabela, const TLinhaCadastro& linha, const TLinhaCadastro* lida = nullptr);
   void ExcluirDetalhe(const QString& tabela, qint64 recno);
 
 private:

@@ -1604,6 +1604,7 @@ void TCadastroCliente::carregarContatos() {
       mensagem(e.Mensagem, QStringLiteral("ERRO"));
     }
   }
+  m_contatosLidos = m_contatos;
   m_contatoAtual = m_contatos.empty() ? -1 : 0;
   preencherContatos();
 }
@@ -1654,11 +1655,13 @@ bool TCadastroCliente::gravarContato() {
     DbgContat->setFocus();
     return false;
   }
+  const auto lido = std::find_if(m_contatosLidos.begin(), m_contatosLidos.end(),
+                                 [&contato](const TLinhaCadastro& l) { return contato.Recno && l.Recno == contato.Recno; });
   qint64 recno = 0;
   try {
     QString escrito;
-    recno = dados().GravarContato(contato, &escrito);
-    enfileirar({escrito});
+    recno = dados().GravarContato(contato, &escrito, lido == m_contatosLidos.end() ? nullptr : &*lido);
+    if (!escrito.isEmpty()) enfileirar({escrito});
   } catch (const ErroBanco& e) {
     mensagem(apelido() + QStringLiteral(", não foi possível gravar o contato: ") + e.Mensagem + QStringLiteral(" !!!"),
              QStringLiteral("ERRO"));

@@ -237,6 +237,8 @@ private:
   QMap<QString, QLabel*> m_rotulos;
   QMap<QString, QLineEdit*> m_filtro;
   std::vector<TLinhaCadastro> m_contatos, m_funcionarios;
+  // The contacts as read (their changes are written against them).
+  std::vector<TLinhaCadastro> m_contatosLidos;
   int m_contatoAtual = -1;
   int m_totalTitulo = 0;
   bool m_tituloComFiltro = false;

@@ -530,6 +530,7 @@ void TCadastroFornecedor::carregarDetalhes() {
       mensagem(e.Mensagem, QStringLiteral("ERRO"));
     }
   }
+  m_detalhesLidos = m_detalhes;
   if (!m_detalhes.empty()) m_detalheAtual = 0;
   preencherDetalhes();
 }
@@ -580,8 +581,10 @@ bool TCadastroFornecedor::gravarDetalhe() {
       return false;
     }
   }
+  const auto lida = std::find_if(m_detalhesLidos.begin(), m_detalhesLidos.end(),
+                                 [&d](const TLinhaCadastro& l) { return d.Recno && l.Recno == d.Recno; });
   try {
-    d.Recno = dados().GravarDetalhe(tabelaDetalhe(), d);
+    d.Recno = dados().GravarDetalhe(tabelaDetalhe(), d, lida == m_detalhesLidos.end() ? nullptr : &*lida);
   } catch (const ErroBanco& e) {
     mensagem(apelido() + QStringLiteral(", não foi possível gravar: ") + e.Mensagem + QStringLiteral(" !!!"),
              QStringLiteral("ERRO"));

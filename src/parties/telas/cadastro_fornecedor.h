@@ -152,6 +152,8 @@ private:
   TFornecedoresDados& dados();
   std::unique_ptr<TFornecedoresDados> m_dados;
   std::vector<TLinhaCadastro> m_linhas, m_detalhes;
+  // The detail rows as read (their changes are written against them).
+  std::vector<TLinhaCadastro> m_detalhesLidos;
   std::function<QString(int)> m_tituloContado;  // empty while the title is not a count
   TLinhaCadastro m_atual, m_original;
   QMap<QString, QLabel*> m_rotulos;

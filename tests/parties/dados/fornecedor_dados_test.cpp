@@ -1,10 +1,15 @@
 // Supplier reads and writes on the test server: the participant code after
 // the highest of customers and suppliers, the rename of a trade name by
-// title type in one transaction, the delete refusals, contacts and ratings.
+// title type in one transaction, the delete refusals, contacts and ratings,
+// a contact of a supplier and of a customer saved by two stations.
 #include "support/teste.h"
 
+#include <functional>
+
+#include "parties/dados/cliente_dados.h"
 #include "parties/dados/fornecedor_dados.h"
 #include "parties/tabelas_pessoas.h"
+#include "schema/generico_db.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -90,6 +95,65 @@ TEST_F(FornecedoresDados, ContatosAvaliacoesEConsultas) {
   EXPECT_EQ(q.UfDoEstado("SÃO PAULO"), "SP");
   EXPECT_EQ(q.FantasiaDeOutro("ACME", 0).value_or(0), recno);
   EXPECT_FALSE(q.FantasiaDeOutro("ACME", recno));
+}
+
+// A contact of a supplier and of a customer saved from the row as read while
+// another station changed it: a column only the other changed keeps its
+// change; one both changed refuses the save with what is stored, nothing
+// written; a contact removed meanwhile refuses it too.
+TEST_F(FornecedoresDados, ContatosDeDuasEstacoes) {
+  const qint64 fornecedor = Dados().Gravar(RegrasFornecedor::NovoFornecedor("", "SAO PAULO", "ACME"), {});
+  TGenericoDb().CriaContat();
+  TClientesDados clientes(Proceda->VarnelRede);
+  const struct {
+    const char* tabela;
+    std::function<std::vector<TLinhaCadastro>()> listar;
+    std::function<void(const TLinhaCadastro&, const TLinhaCadastro*)> gravar;
+    TLinhaCadastro novo;
+  } casos[] = {
+      {"forneccontato", [&] { return Dados().ListarDetalhe("forneccontato", fornecedor); },
+       [&](const TLinhaCadastro& c, const TLinhaCadastro* lido) { Dados().GravarDetalhe("forneccontato", c, lido); },
+       [&] {
+         TLinhaCadastro c;
+         c.Definir("registro", QString::number(fornecedor));
+         return c;
+       }()},
+      {"contat", [&] { return clientes.ListarContatos("PADARIA"); },
+       [&](const TLinhaCadastro& c, const TLinhaCadastro* lido) { clientes.GravarContato(c, nullptr, lido); },
+       [] {
+         TLinhaCadastro c;
+         c.Definir("fantasia", "PADARIA");
+         return c;
+       }()},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.tabela);
+    const QString tabela = QString::fromLatin1(caso.tabela);
+    TLinhaCadastro c = caso.novo;
+    c.Definir("contato", "ZECA");
+    caso.gravar(c, nullptr);
+    const QString linha = QStringLiteral("select concat_ws('|',cargo,telefone) from ") + tabela;
+    const TLinhaCadastro lida = caso.listar().at(0);
+    TLinhaCadastro d = lida;
+    d.Definir("telefone", "3333-0000");
+    Sql("update " + tabela + " set cargo='GERENTE'", Nome());  // another station
+    caso.gravar(d, &lida);
+    EXPECT_EQ(V(linha), "GERENTE|3333-0000");
+
+    Sql("update " + tabela + " set telefone='4444-0000'", Nome());
+    d.Definir("telefone", "5555-0000");
+    try {
+      caso.gravar(d, &lida);
+      ADD_FAILURE() << "a clash saved";
+    } catch (const ErroBanco& e) {
+      EXPECT_EQ(e.Mensagem, "o registro foi alterado em outra estação enquanto você o editava: telefone [4444-0000]");
+    }
+    EXPECT_EQ(V(linha), "GERENTE|4444-0000");
+
+    Sql("delete from " + tabela, Nome());
+    EXPECT_THROW(caso.gravar(d, &lida), ErroBanco);
+    EXPECT_EQ(V("select count(*) from " + tabela), "0");
+  }
 }
 
 }  // namespace
