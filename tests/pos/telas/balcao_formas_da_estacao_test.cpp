@@ -8,8 +8,13 @@
 #include "../caixa_teste.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <functional>
 
 #include "pos/caixa_db.h"
+#include "pos/telas/caixa_balcao.h"
+#include "pos/telas/lista_produtos_caixa.h"
 #include "shared/dados/configuracao.h"
 
 namespace {
@@ -86,6 +91,75 @@ TEST_F(BalcaoNaEstacao, PrazoDaParcelaPelaFormaDoCaixa) {
                                              "Pagamento [ CHEQUE=30 dia(s) ] Impossível Continuar !!!")))
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(Roteiro.Mensagens().size(), 1u) << Roteiro.Textos().toStdString();
+}
+
+// The register's lists of forms show those of the database the terminal's
+// configuration names and read none on the other: on a workstation the
+// shop's (its own database keeping none), on a register with a fiscal
+// printer in the PAF edition its own (the network database keeping none).
+// The product list's prices by form and the counter register's pre-dated
+// forms; each window shows one form of the database's own.
+TEST_F(BalcaoNaEstacao, ListasComAsFormasDaConfiguracao) {
+  Sql(QStringLiteral("insert into estoque (empresa,codigo,descricao,precovenda,tipoproduto,saldo,unidade,tributaria,"
+                     "ativo) values ('','00123','ARROZ',10,'Produto',100,'UN','01','S')"),
+      Nome());
+  Sql(QStringLiteral("update formapag set percentualpreco=20 where descricao='PIX DA LOJA'"), Nome());
+  // What a window shows of a form (empty when not listed).
+  const struct {
+    const char* lista;
+    std::function<QString(const QString&)> mostrar;
+  } janelas[] = {
+      {"preços da lista de produtos",
+       [](const QString& forma) {
+         TListaProdutosCaixa janela;
+         janela.resize(1366, 700);
+         janela.Mostrar(QString(), QStringLiteral("Frente de Caixa"), QString(),
+                        QStringLiteral("tipoproduto<>'Patrimônio' and tipoproduto<>'Consumo'"), false);
+         if (janela.DbgProduto->rowCount() == 0) return QStringLiteral("<nenhum produto>");
+         janela.PnPreco->setEnabled(true);
+         janela.DbgProduto->setCurrentCell(0, 0);
+         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+         QCoreApplication::sendEvent(janela.DbgProduto, &enter);
+         for (int l = 0; l < janela.DbgPreco->rowCount(); ++l)
+           if (janela.DbgPreco->item(l, 0)->text() == forma) return forma + QLatin1Char(' ') + janela.DbgPreco->item(l, 1)->text();
+         return QString();
+       }},
+      {"pré-datadas do balcão",
+       [this](const QString& forma) {
+         Variaveis->SistemaAtivo = QStringLiteral("Balcão");
+         TCaixaBalcao* b = TCaixaBalcao::Abrir();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         if (!b) return QStringLiteral("<balcão não abriu> ") + Roteiro.Textos();
+         const bool listada = EstadoBalcao().FormasPreDatadas.contains(QLatin1Char('(') + forma + QLatin1Char(')'));
+         delete CaixaBalcao;
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         Variaveis->SistemaAtivo = QStringLiteral("Frente de Caixa");
+         return listada ? forma : QString();
+       }},
+  };
+  const struct {
+    const char* configuracao;
+    bool doCaixa;  // PAF with a fiscal printer
+    const char* forma;
+    const char* mostrado[std::size(janelas)];  // by each window, in order
+  } configuracoes[] = {
+      {"estação da loja", false, "PIX DA LOJA", {"PIX DA LOJA 12,00", "PIX DA LOJA"}},
+      {"caixa com impressora fiscal", true, "CREDIARIO DO CAIXA", {"CREDIARIO DO CAIXA 11,00", "CREDIARIO DO CAIXA"}},
+  };
+  for (const auto& c : configuracoes) {
+    SCOPED_TRACE(c.configuracao);
+    if (c.doCaixa) {
+      FormasDoCaixa();
+      Local(QStringLiteral("insert into formapag (descricao,administracao,tarifa,dias,percentualpreco) values "
+                           "('CREDIARIO DO CAIXA',0,0,30,10)"));
+    }
+    for (std::size_t j = 0; j < std::size(janelas); ++j)
+      EXPECT_EQ(janelas[j].mostrar(QString::fromLatin1(c.forma)), QString::fromLatin1(c.mostrado[j])) << janelas[j].lista;
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V(QStringLiteral("select group_concat(detalhe separator '\\n') from %1 where detalhe like '%formapag%'")
+                    .arg(TFormProceda::TabelaLogDoMes(QDate::currentDate()))),
+              QString());
+  }
 }
 
 }  // namespace
