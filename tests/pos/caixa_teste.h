@@ -161,6 +161,9 @@ protected:
                 .arg(modelo.startsWith(QLatin1String("Daruma")) ? QStringLiteral("01") : QStringLiteral("1700")));
     PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
     ImpressoraFiscal = modelo;
+    // As the terminal's configuration sets it with a fiscal printer in the
+    // PAF edition: the payment forms on the register's own database.
+    ConexaoFormaPagamento = &Proceda->VarnelLocal;
     camada = std::make_unique<TGrImpFiscal>();
     GrImpFiscal = camada.get();
     ASSERT_TRUE(camada->InicializaImpressora());

@@ -30,6 +30,7 @@
 #include "platform/fuso_horario.h"
 #include "platform/servidor_privado.h"
 #include "shared/catalogos.h"
+#include "shared/dados/configuracao.h"
 #include "shared/display_varnel.h"
 #include "shared/janelas_comum.h"
 #include "shared/pastas_trabalho.h"
@@ -199,6 +200,8 @@ void TesteComBanco::TearDown() {
   // test's program folder (removed below) left the next test's processes
   // starting in a folder that is gone.
   if (!pastaAntesDoTeste().isEmpty()) QDir::setCurrent(pastaAntesDoTeste());
+  // The payment forms' connection a test set is one of the hub's, gone now.
+  ConexaoFormaPagamento = nullptr;
   Proceda.reset();
   if (m_base) guardarFigurasDaExecucao(Pasta());
   DefinirServidorLocal(ServidorDeTeste());

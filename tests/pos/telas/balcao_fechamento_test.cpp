@@ -188,6 +188,43 @@ TEST_F(FechamentoTeste, VendaComDinheiroECartao) {
   EXPECT_FALSE(b->PnForma->isVisible());
 }
 
+// The closing on a register with a fiscal printer in the PAF edition on a
+// workstation of a central server: the register's tables on its own
+// database, the network one keeping none of them (and no payment forms).
+// The card's network is read on the register's own forms: the card is
+// asked for, printed and confirmed, and the sale recorded on the network
+// database once.
+class FechamentoNaEstacao : public FechamentoTeste {
+ protected:
+  void SetUp() override {
+    FechamentoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    BancoLocalAParte();
+    for (const char* t : {"cfbalcao", "itbalcao", "configgrl", "tributo", "formapag"}) {
+      Sql(QStringLiteral("create table `%1`.%3 like `%2`.%3").arg(BancoLocal(), Nome(), QLatin1String(t)));
+      Sql(QStringLiteral("insert into `%1`.%3 select * from `%2`.%3").arg(BancoLocal(), Nome(), QLatin1String(t)));
+      Sql(QStringLiteral("drop table `%1`.%2").arg(Nome(), QLatin1String(t)));
+    }
+  }
+};
+
+TEST_F(FechamentoNaEstacao, CartaoPelaRedeDaFormaDoCaixa) {
+  ASSERT_EQ(ConexaoFormaPagamento, &Proceda->VarnelLocal);
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(VenderTresItens(b)) << Roteiro.Textos().toStdString();
+  ConferirCupomEVinculado(EcfEmulada());
+  ASSERT_EQ(Pedidos("CRT").size(), 1);
+  EXPECT_EQ(Pedidos("CRT")[0].Campo("003"), "1123");
+  EXPECT_EQ(Pedidos("CNF").size(), 1);
+  // Each table read where it is kept.
+  ConferirVendaGravada([this](const QString& sql) {
+    static const QRegularExpression doCaixa(QStringLiteral("\\b(cfbalcao|itbalcao|configgrl|tributo|formapag)\\b"));
+    return sql.contains(doCaixa) ? Valor(sql, BancoLocal()) : V(sql);
+  });
+  EXPECT_EQ(b->TotalDisplay->text(), "0,00");
+}
+
 // The same sale on the Daruma, Sweda, Epson, Elgin FIT and Urano FIT
 // printers: one coupon and one linked receipt, the sale recorded with the
 // coupon's number and every counter of its PAF cash rows; then a cash sale

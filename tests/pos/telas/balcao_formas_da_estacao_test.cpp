@@ -47,10 +47,6 @@ protected:
     QObject local;
     Db->CriaLocFormaPag(&local);
   }
-  void TearDown() override {
-    ConexaoFormaPagamento = nullptr;
-    TesteCaixa::TearDown();
-  }
 };
 
 TEST_F(BalcaoNaEstacao, AbreComAsFormasDaLojaSemLerAsDaEstacao) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "schema/carga_configuracao.h"
+#include "shared/dados/configuracao.h"
 #include "shared/janelas_botoes.h"
 #include "stock/telas/grade_documentos.h"
 #include "stock/telas/teclado_movimento_teste.h"
@@ -394,6 +395,63 @@ TEST_F(FaturamentoMovimento, PainelDoFretePeloTeclado) {
   EXPECT_TRUE(janela->PnFrete->isHidden()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Linha("select concat(tipo,'|',cliente,'|',datavencimento,'|',conciliado) from recpag"),
             "1|TRANSPORTADORA|2026-01-05|NÃO");
+}
+
+// The freight panel's payment forms are those of the database the
+// terminal's configuration names, its local database apart from the
+// network one: on a workstation the shop's (its own database keeping
+// none), on a register with a fiscal printer in the PAF edition its own
+// (the network database keeping none); the one chosen goes on the payable.
+TEST_F(FaturamentoMovimento, FormasDoFretePelaConfiguracao) {
+  Venda({{"A", 1, 100}});
+  modulo->CriaLocFormaPag();
+  Rede("insert into formapag (descricao,administracao,tarifa,dias) values ('PIX DA LOJA',0,0,30)");
+  BancoLocalAParte();
+  struct TFiscal {
+    ~TFiscal() { ImpressoraFiscal.clear(); }
+  } fiscal;
+  const struct {
+    const char* configuracao;
+    bool doCaixa;  // PAF with a fiscal printer
+    const char* forma;
+    const char* outra;  // the other database's, never listed
+  } casos[] = {
+      {"estação da loja", false, "PIX DA LOJA", "CREDIARIO DO CAIXA"},
+      {"caixa com impressora fiscal", true, "CREDIARIO DO CAIXA", "PIX DA LOJA"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.configuracao);
+    ConexaoFormaPagamento = &Proceda->VarnelRede;
+    if (c.doCaixa) {
+      // As the terminal's configuration sets it: the forms moved to the
+      // register's own database.
+      Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
+      ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+      ConexaoFormaPagamento = &Proceda->VarnelLocal;
+      Rede("drop table formapag");
+      QObject local;
+      modulo->CriaLocFormaPag(&local);
+      Proceda->VarnelLocal.Executar(QStringLiteral(
+          "insert into formapag (descricao,administracao,tarifa,dias) values ('CREDIARIO DO CAIXA',0,0,30)"));
+    }
+    Rede("delete from recpag");
+    delete janela;
+    janela = new TEstoqueSaida;
+    janela->resize(1366, 768);
+    janela->show();
+    janela->EscolherTipo("Venda");
+    janela->MostrarPainelFrete({QStringLiteral("80,00"), QStringLiteral("TRANSPORTADORA"), QStringLiteral("05/01/2026"),
+                                QStringLiteral("Frete")});
+    const int indice = janela->FormaFrete->findText(QString::fromLatin1(c.forma));
+    ASSERT_GE(indice, 0) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(janela->FormaFrete->findText(QString::fromLatin1(c.outra)), -1);
+    janela->FormaFrete->setCurrentIndex(indice);
+    janela->HistoricoFrete->setFocus();
+    Enter();
+    EXPECT_TRUE(janela->PnFrete->isHidden()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Linha("select concat(cliente,'|',formapagamento) from recpag"),
+              QStringLiteral("TRANSPORTADORA|") + QString::fromLatin1(c.forma));
+  }
 }
 
 // Alt+F on a sale: the consignment's lines listed, the quantity sold typed
