@@ -46,12 +46,17 @@ public:
     p.VarnelLocal.Executar(QStringLiteral("delete from configgrl"));
     p.VarnelLocal.Executar(QStringLiteral("insert into configgrl (caixacliente,caixavendedor) values ('MARIA','JOAO')"));
     p.VersaoEspecial.Text = QStringLiteral("PAF");
+    // With the fiscal printer in the PAF edition the payment forms are the
+    // terminal's own, as its configuration puts them.
+    m_formasOriginal = ConexaoFormaPagamento;
+    ConexaoFormaPagamento = &p.VarnelLocal;
     p.NumeroCaixa.Text = QStringLiteral("01");
     EsperaItemCupomMs = EsperaDataHoraMs = 0;
     ExisteGaveta = usecodigofabricante = false;
   }
   ~TDiasEcfDoMes() {
     if (FormProceda) FormProceda->VarnelRede.AfterConnect = m_conexaoOriginal;
+    ConexaoFormaPagamento = m_formasOriginal;
     if (GrImpFiscal == m_camada.get()) GrImpFiscal = nullptr;
     m_camada.reset();
     EcfEmulada().Relogio = nullptr;
@@ -172,4 +177,5 @@ private:
   std::vector<bool> m_prontas;
   std::unique_ptr<TGrImpFiscal> m_camada;
   std::function<void()> m_conexaoOriginal;
+  TConexao* m_formasOriginal = nullptr;
 };

@@ -95,6 +95,10 @@ inline void UsarEcfDoPai(TFormProceda& proceda, const QString& modelo) {
   Bemafi32DefinirPorta(QStringLiteral("Emul"));
   EcfEmulada().UsarArquivo(QDir(proceda.PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
   ImpressoraFiscal = modelo;
+  // The payment forms where the terminal's configuration puts them with a
+  // fiscal printer: the terminal's own in the PAF edition.
+  ConexaoFormaPagamento =
+      proceda.VersaoEspecial.Text == QLatin1String("PAF") ? &proceda.VarnelLocal : &proceda.VarnelRede;
 }
 
 // The program a kill test's children are forked from, started once in the
