@@ -132,10 +132,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   // 1. The register, the day's opening balance of 100,00 ("Sim", the value,
   // confirmed).
   Passo(QStringLiteral("saldo inicial"));
-  AbrirCaixa();
-  SaldoInicial(QStringLiteral("100,00"));
+  CaixaAberto();
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   // The day's opening row: the drawer's code, its form, the movement's
   // customer mark, the cashier, the register and the money.
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',formapagamento,vendedor,cliente,operador,numerocaixa,"
@@ -281,18 +279,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   EXPECT_EQ(linhas("venda"), vendas);
   EXPECT_EQ(linhas("caixa"), caixa);
   EXPECT_EQ(linhas("vendadet"), itens);
-  VendedorDaVenda();
+  VendaDeDez(QStringLiteral("60.00,20.00,10.00"));
   ASSERT_FALSE(HasFatalFailure());
-  PrimeiroItem(QStringLiteral("1"));
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("1")));
-  Teclas(QStringLiteral("F5"));
-  Digitar(QStringLiteral("10,00"));
-  Teclas(QStringLiteral("F2"));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(format(total,2) order by numero) from venda"),
-                           QStringLiteral("60.00,20.00,10.00")));
-  EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("0")));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
 
   // 7. The utilities' windows as the supervisor has them, by their keys,
   // each over them and drawn, Esc back to them (the cash report first asks

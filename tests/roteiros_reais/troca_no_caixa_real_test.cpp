@@ -51,10 +51,8 @@ TEST_F(TrocaNoCaixaReal, TrocaDevolucaoVendaApressadaECupomCanceladoAntesDaZ) {
   ASSERT_FALSE(HasFatalFailure());
 
   Passo(QStringLiteral("saldo inicial"));
-  AbrirCaixa();
-  SaldoInicial(QStringLiteral("100,00"));
+  CaixaAberto();
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   const QString saldoAntes = Valor(QStringLiteral("select format(saldo,0) from estoque where codigo='00001'"));
 
   // 1. A fast first sale: Enter, then "*2", Enter, "1", Enter typed in one
