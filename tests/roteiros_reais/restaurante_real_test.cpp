@@ -244,8 +244,11 @@ protected:
   // Melvora, "Atendimento a mesas restaurante" (the panel's second tile):
   // the hall; its first opening of the day asks the drawer's opening
   // balance first.
-  void AbrirSalao(const QString& saldo = QString()) {
-    AbrirNoModuloLigado(1);
+  void AbrirSalao(const QString& saldo = QString()) { SalaoDoPainel(1, saldo); }
+  // Melvora's tile `tile` opened on the hall, the drawer's opening balance
+  // typed first where it is given (the day's first opening asks it).
+  void SalaoDoPainel(int tile, const QString& saldo) {
+    AbrirNoModuloLigado(tile);
     ASSERT_FALSE(HasFatalFailure());
     if (!saldo.isEmpty()) {
       SaldoInicial(saldo);
@@ -446,14 +449,7 @@ protected:
   // the hall's do, in cash, F2; no CPF ("Não"). The coupon on the
   // printer's journal and the sale stored are the bill; Esc leaves.
   void Balcao(const QString& saldo, bool dinheiroAcimaECartao = false) {
-    AbrirNoModuloLigado(2);
-    ASSERT_FALSE(HasFatalFailure());
-    if (!saldo.isEmpty()) {
-      SaldoInicial(saldo);
-      ASSERT_FALSE(HasFatalFailure());
-    }
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante"), 60000));
-    SalaoPronto();
+    SalaoDoPainel(2, saldo);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(TodasNaTela());
     DigitarEnter(QStringLiteral("1"));
