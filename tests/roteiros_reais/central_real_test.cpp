@@ -553,9 +553,7 @@ TEST_F(CentralReal, PacoteDaFilialIncorporadoNoCentral) {
   Passo(QStringLiteral("matriz"));
   ASSERT_TRUE(MudarDeEstacao(segunda));
   OndaraNaPasta();
-  MatrizDoGrupo(ftp.Endereco());
-  ASSERT_FALSE(HasFatalFailure());
-  MatrizRecebeODia(pacote);
+  MatrizDoGrupoRecebeODia(ftp.Endereco(), pacote);
   ASSERT_FALSE(HasFatalFailure());
   const QString naMatriz = QString::fromLatin1(kDaFilialNaMatriz);
 

@@ -581,9 +581,7 @@ TEST_F(EscritorioReal, PacoteDaFilialIncorporadoUmaVez) {
   OndaraNaPasta();
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
-  MatrizDoGrupo(ftp.Endereco());
-  ASSERT_FALSE(HasFatalFailure());
-  MatrizRecebeODia(pacote);
+  MatrizDoGrupoRecebeODia(ftp.Endereco(), pacote);
   ASSERT_FALSE(HasFatalFailure());
   const QString naMatriz = QString::fromLatin1(kDaFilialNaMatriz);
 

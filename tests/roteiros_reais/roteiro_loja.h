@@ -1220,6 +1220,13 @@ protected:
     EXPECT_EQ(Valor(naMatriz), QStringLiteral("1|00001=2.000|1|1"));
     EXPECT_FALSE(QFile::exists(pacote));
   }
+  // The head office of the group, its exchange with the FTP server at `ftp`
+  // (see MatrizDoGrupo), receives the branch's day (see MatrizRecebeODia).
+  void MatrizDoGrupoRecebeODia(const QString& ftp, const QString& pacote) {
+    MatrizDoGrupo(ftp);
+    ASSERT_FALSE(HasFatalFailure());
+    MatrizRecebeODia(pacote);
+  }
 
   // Until `fim` holds: each box over the program answered "Sim" (Alt+S)
   // where it asks, and taken with Enter where it tells.
