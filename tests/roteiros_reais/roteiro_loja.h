@@ -159,14 +159,7 @@ protected:
 
   // From the main menu: the module by its name, into its panel, then the
   // arrows given (the panel's tiles are a grid) and Enter.
-  void AbrirNoPainel(const QString& modulo, const QStringList& setas) {
-    ASSERT_TRUE(MenuAtivo());
-    VoltarALista();
-    IrAoModulo(modulo);
-    Teclas(QStringLiteral("Tab"));
-    for (const QString& s : setas) Teclas(s);
-    Teclas(QStringLiteral("Return"));
-  }
+  void AbrirNoPainel(const QString& modulo, const QStringList& setas) { AbrirPeloMenu(modulo, setas); }
 
   // The main menu's modules in the order a new shop's list shows them.
   enum class Modulo { Caixa, Estoque, Financeiro, Tabelas, Relatorios, Utilitarios };
@@ -197,7 +190,11 @@ protected:
   // The module by its place in the list, not by the letters of its name: on
   // a busy machine a pause inside the typed name starts the list's search
   // again on the letters after it.
-  void AbrirNoModulo(Modulo modulo, const QStringList& setas) {
+  void AbrirNoModulo(Modulo modulo, const QStringList& setas) { AbrirPeloMenu(modulo, setas); }
+  // From the main menu: the module (by its name or its place, see
+  // IrAoModulo), into its panel, the arrows given and Enter.
+  template <typename QualModulo>
+  void AbrirPeloMenu(const QualModulo& modulo, const QStringList& setas) {
     ASSERT_TRUE(MenuAtivo());
     VoltarALista();
     IrAoModulo(modulo);
