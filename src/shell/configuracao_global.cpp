@@ -40,6 +40,8 @@
 #include "shell/controle_texto.h"
 #include "shell/menu_principal.h"
 #include "shell/modulos_pendentes.h"
+#include "shared/escrita_rede.h"
+#include "verticals/dados/gravacao_registro.h"
 
 std::function<void(TConfiguracaoGlobal&)> TConfiguracaoGlobal::RoteiroExibir;
 std::function<QString(const QString&)> TConfiguracaoGlobal::RoteiroArquivo;
@@ -62,16 +64,27 @@ void atencao(const QString& texto, QWidget* foco = nullptr) {
   if (foco) TFormProceda::FocaControle(foco);
 }
 
-// A value as the update statement writes it into its column.
-QString literalColuna(const TCampo& campo) {
-  const QString texto = campo.AsString();
-  if (campo.IsNull()) return QStringLiteral("null");
+// A value as its column takes it: a number typed with the decimal comma
+// as the server reads it.
+QVariant valorColuna(const TCampo& campo) {
+  if (campo.IsNull()) return QVariant();
+  QString texto = campo.AsString();
   if (campo.Info() && campo.Info()->Numerico) {
-    QString n = texto;
-    if (n.contains(QLatin1Char(','))) n.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    return TextoSql(n.isEmpty() ? QStringLiteral("0") : n);
+    if (texto.contains(QLatin1Char(','))) texto.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    if (texto.isEmpty()) texto = QStringLiteral("0");
   }
-  return TextoSql(texto);
+  return texto;
+}
+
+// The row of a data set, its record number aside, as its columns take it.
+std::vector<std::pair<QString, QVariant>> linhaDe(const TConsulta& dados) {
+  std::vector<std::pair<QString, QVariant>> linha;
+  for (int i = 0; i < dados.FieldCount(); ++i) {
+    const TCampo campo = dados.Fields(i);
+    if (campo.FieldName().compare(QLatin1String("recno"), Qt::CaseInsensitive) != 0)
+      linha.emplace_back(campo.FieldName(), valorColuna(campo));
+  }
+  return linha;
 }
 
 // The page list: a page's name typed reaches it at the user's own pace.
@@ -355,6 +368,7 @@ void TConfiguracaoGlobal::abrirTabela(TConsulta& dados, bool local) {
                               true))
     return;
   if (dados.Eof()) return;
+  m_lidos[dados.Name] = linhaDe(dados);
   // Every configuration table keeps one row.
   const QString apagar = QStringLiteral("delete from ") + dados.Name + QStringLiteral(" where recno<>") +
                          TextoSql(Valor(dados, QStringLiteral("recno")));
@@ -544,40 +558,57 @@ void TConfiguracaoGlobal::acertarEstadoEmpresa(TConsulta& dados) {
 
 bool TConfiguracaoGlobal::Postar(TConsulta& dados) {
   if (!FormProceda || !dados.Active() || dados.Eof()) return false;
-  if (!antesDePostar(dados)) return false;
-  gravarLinha(dados);
-  return true;
+  return antesDePostar(dados) && gravarLinha(dados);
 }
 
-void TConfiguracaoGlobal::gravarLinha(TConsulta& dados) {
-  if (!FormProceda || !dados.Active() || dados.Eof()) return;
+void TConfiguracaoGlobal::lidoComoEsta(const TConsulta& dados, const QString& coluna) {
+  const auto campo = dados.FindField(coluna);
+  if (!campo) return;
+  for (auto& [nome, valor] : m_lidos[dados.Name])
+    if (nome == campo->FieldName()) valor = valorColuna(*campo);
+}
+
+bool TConfiguracaoGlobal::gravarLinha(TConsulta& dados) {
+  if (!FormProceda || !dados.Active() || dados.Eof()) return false;
   TConexao* c = conexaoDe(dados);
-  const QString recno = Valor(dados, QStringLiteral("recno"));
-  // The columns that differ from the stored row, read before the change log
-  // writes them.
-  QStringList mudancas;
-  TConsulta gravado(c);
-  gravado.SetSQL(QStringLiteral("select * from ") + dados.Name + QStringLiteral(" where recno=:recno"));
-  gravado.ParamByName(QStringLiteral("recno")) = recno;
-  try {
-    gravado.Open();
-    if (!gravado.Eof())
-      for (int i = 0; i < dados.FieldCount(); ++i) {
-        const TCampo novo = dados.Fields(i);
-        const auto antigo = gravado.FindField(novo.FieldName());
-        if (antigo && antigo->AsString() != novo.AsString() &&
-            novo.FieldName().compare(QLatin1String("recno"), Qt::CaseInsensitive) != 0)
-          mudancas << novo.FieldName() + QLatin1Char('=') + literalColuna(novo);
-      }
-  } catch (const ErroBanco&) {
+  const qint64 recno = Valor(dados, QStringLiteral("recno")).toLongLong();
+  // Only what this window changed since it read the row is logged and
+  // written, checked in the write against the stored row: another
+  // station's change of another option stays, one of the same option is
+  // told and nothing is written (the next save writes what was typed).
+  auto campos = linhaDe(dados);
+  auto& lidos = m_lidos[dados.Name];
+  QStringList mudadas;
+  for (const auto& [nome, valor] : campos) {
+    const auto lido = std::find_if(lidos.begin(), lidos.end(), [&](const auto& l) { return l.first == nome; });
+    if (lido == lidos.end() || lido->second != valor) mudadas << nome.toLower();
   }
-  FormProceda->RegistrarAlteracao(dados, dados.Name, recno, c, QString());
-  // The row is stored as typed whatever the log's own update skipped.
-  if (!mudancas.isEmpty())
-    ExecutaSqlSemReplicacao(QStringLiteral("update ") + dados.Name + QStringLiteral(" set ") +
-                                mudancas.join(QLatin1Char(',')) + QStringLiteral(" where recno=") + TextoSql(recno),
-                            c, true);
+  if (!mudadas.isEmpty()) {
+    // The check first, so that only a change written is logged (and, with
+    // replication on, before the log's own update for the other servers).
+    const auto escrever = [&](EscritaRede& e) {
+      ConferirRegistro(e, dados.Name, campos, recno, lidos);
+      FormProceda->RegistrarAlteracao(dados, dados.Name, QString::number(recno), c, QString(), mudadas);
+      GravarRegistro(e, dados.Name, campos, recno, &lidos);
+    };
+    try {
+      if (c == &FormProceda->VarnelRede) {
+        RepetirEscrita(escrever);
+      } else {
+        RepetirEscritaPropria([&] {
+          EscritaRede e(*c);
+          escrever(e);
+          e.Confirmar();
+        });
+      }
+    } catch (const ErroBanco& erro) {
+      atencao(QStringLiteral(", ") + erro.Mensagem);
+      return false;
+    }
+    lidos = std::move(campos);
+  }
   m_editando.remove(dados.Name);
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -673,6 +704,13 @@ void TConfiguracaoGlobal::GravarConfigClick() {
     SenhaKelvar->setText(TFormProceda::CodificaSenha(SenhaKelvar->text(), 20));
     DefinirCampo(ConfigGrL, QStringLiteral("kelvarsenha"), SenhaKelvar->text());
   }
+  // The NF-e activities, changed on their page, go with their table's row.
+  if (m_atividadesLidas && ListaAtividades) {
+    QStringList atividades;
+    for (int i = 0; i < ListaAtividades->count(); ++i) atividades << ListaAtividades->item(i)->text();
+    if (atividades != *m_atividadesLidas)
+      DefinirCampo(ConfigGeral, QStringLiteral("atividadenfeipibaseicms"), atividades.join(QStringLiteral("\r\n")));
+  }
   // Every page's edits are written by this one save: the checks of all the
   // tables first, so that a refusal leaves every table as it was, then the
   // rows. A module table without its row (module never set up) has nothing
@@ -684,7 +722,8 @@ void TConfiguracaoGlobal::GravarConfigClick() {
     if (t->Active() && !t->Eof()) tabelas.push_back(t);
   for (TConsulta* t : tabelas)
     if (!antesDePostar(*t)) return;
-  for (TConsulta* t : tabelas) gravarLinha(*t);
+  for (TConsulta* t : tabelas)
+    if (!gravarLinha(*t)) return;
 
   // Country: the profile and, on a change, the currency of the price tiers.
   if (NomePais) {
@@ -704,24 +743,16 @@ void TConfiguracaoGlobal::GravarConfigClick() {
         const QString novoNome = NomePrecoNoPais(nome, antiga, nova, QString::fromUtf8(pr.sufixo));
         if (novoNome != nome) DefinirCampo(ConfigGeral, QLatin1String(pr.coluna), novoNome);
       }
-      Postar(ConfigGeral);
+      if (!Postar(ConfigGeral)) return;
       p.CarregaPerfilPais();
     }
   }
-  // The NF-e activities, once their page has shown them.
-  if (m_atividadesLidas && ListaAtividades) {
-    QStringList atividades;
-    for (int i = 0; i < ListaAtividades->count(); ++i) atividades << ListaAtividades->item(i)->text();
-    ExecutaSql(QStringLiteral("update configgeral set atividadenfeipibaseicms=") +
-                   TextoSql(atividades.join(QStringLiteral("\r\n"))),
-               &p.VarnelRede, true);
-  }
-  ExecutaSqlLocal(QStringLiteral("update configgrl set empresalocal=") +
-                      TextoSql(Valor(ConfigGrL, QStringLiteral("empresalocal"))),
-                  true);
   MostrarMensagem(QStringLiteral("Alterações Gravadas !!!"), QStringLiteral("Configuração"), QStringLiteral("OK"), 0,
                   CorMensagem::Verde);
   AbrirArquivos();
+  // The activities shown are the ones stored now, what the next save
+  // compares them with.
+  if (pagina == QLatin1String("pgnotafiscaleletronica")) prepararPagina(pagina);
   if (pagina == QLatin1String("pggeralrede")) MontaTreeRede();
   if (pagina == QLatin1String("pgmicrolocal")) MontaTreeLocal();
   // The service-order header also lives as a picture file.

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSet>
 #include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/banco.h"
@@ -224,7 +226,8 @@ private:
   std::vector<Ligacao> m_ligacoes;
   QSet<QString> m_editando;
   // The activities of the NF-e page were loaded (only then are they saved).
-  bool m_atividadesLidas = false;
+  // The NF-e activities as their page showed them, once it did.
+  std::optional<QStringList> m_atividadesLidas;
   // The extra printing grid is being filled (its edits are not checks then).
   bool m_carregandoGrade = false;
   QMap<QString, QWidget*> m_paginas;
@@ -247,8 +250,15 @@ private:
   void montarPaginas();
   bool antesDePostar(TConsulta& dados);
   void acertarEstadoEmpresa(TConsulta& dados);
-  // Writes a data set's row as edited (the checks already passed) and logs the change.
-  void gravarLinha(TConsulta& dados);
+  // Writes a data set's row as edited (the checks already passed) and logs
+  // the change; false, the user told, when another station changed since
+  // the row was read an option this save writes, or removed the row.
+  bool gravarLinha(TConsulta& dados);
+  // Each table's row as it was read (by its name), what a save compares
+  // the typed row with.
+  std::map<QString, std::vector<std::pair<QString, QVariant>>> m_lidos;
+  // A column written by a statement of its own: read as it is now.
+  void lidoComoEsta(const TConsulta& dados, const QString& coluna);
   void montarArvore(QTreeWidget* arvore, ArvoreOpcoes& destino, TConsulta& dados, const QString& coluna, bool local);
   void trocarOpcao(QTreeWidget* arvore, ArvoreOpcoes& arvoreOpcoes, QTreeWidgetItem* no, const QString& tabela,
                    const QString& coluna, bool local);

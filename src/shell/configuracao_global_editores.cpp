@@ -193,9 +193,10 @@ void TConfiguracaoGlobal::prepararPagina(const QString& pagina) {
     Preencher(CbAtividades, p ? &p->VarnelRede : nullptr, QStringLiteral("atividad"), QStringLiteral("atividade"));
     CbAtividades->setCurrentIndex(-1);
     ListaAtividades->clear();
+    m_atividadesLidas.emplace();
     for (const QString& l : Valor(ConfigGeral, QStringLiteral("atividadenfeipibaseicms")).split(QStringLiteral("\r\n")))
-      if (!l.trimmed().isEmpty()) ListaAtividades->addItem(l);
-    m_atividadesLidas = true;
+      if (!l.trimmed().isEmpty()) m_atividadesLidas->append(l);
+    ListaAtividades->addItems(*m_atividadesLidas);
   }
   if (pagina == QLatin1String("pgimportartxt") && LxArquivo) {
     if (p) p->AbreQuery(MigraTxt, &p->VarnelRede, QStringLiteral("select * from migratxt"), true);
@@ -550,6 +551,8 @@ bool TConfiguracaoGlobal::gravarFigura(TConsulta& dados, const QString& coluna, 
                   conexaoDe(dados), true))
     return false;
   dados.SetValor(campo->FieldName(), bytes.isEmpty() ? QVariant() : QVariant(bytes));
+  // Stored now: the page's save has nothing of it to write.
+  lidoComoEsta(dados, campo->FieldName());
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -66,6 +67,89 @@ TEST_F(ConfiguracaoGeral, CamposGravacaoEBalanca) {
   QFile f(Pasta() + QStringLiteral("/Sclpars0.sys"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("053096000000.000.000.0000000\r\n"));
+}
+
+// Another station changed the configuration since the window read it: a
+// change of another option stays; one
+// of the same option is told with what is stored, nothing written nor
+// logged and never "Alterações Gravadas", and the next save writes what was
+// typed. The same on the shop's row and on the terminal's own.
+TEST_F(ConfiguracaoGeral, OutraEstacaoMudouAConfiguracao) {
+  const QString rede = QStringLiteral("select concat_ws('|',coalesce(empresa,'-'),decimais) from configgeral");
+  const QString terminal = QStringLiteral("select concat_ws('|',coalesce(titulocaixa,'-'),mesapadrao) from configgrl");
+  const struct {
+    const char* caso;
+    const char* outra;     // the other station's statement
+    bool local;            // on the terminal's row
+    const char* controle;
+    const char* digitado;
+    const char* choque;    // empty when none
+    const char* gravada;   // the row after the first save
+    const char* segunda;   // and after the next (the first refused)
+    const char* logado;    // the change logged by the save that wrote
+  } casos[] = {
+      {"another option", "update configgeral set empresa='OUTRA'", false, "DbDecimais", "3", "", "OUTRA|3", nullptr,
+       "Campo [decimais] (2) ==>  (3)"},
+      {"the same option", "update configgeral set decimais=4", false, "DbDecimais", "5", "decimais [4]", "OUTRA|4",
+       "OUTRA|5", "Campo [decimais] (4) ==>  (5)"},
+      {"another option of the terminal", "update configgrl set titulocaixa='OUTRO'", true, "DbMesaPadrao", "12", "",
+       "OUTRO|012", nullptr, "Campo [mesapadrao] () ==>  (012)"},
+      {"the same option of the terminal", "update configgrl set mesapadrao='005'", true, "DbMesaPadrao", "7",
+       "mesapadrao [005]", "OUTRO|005", "OUTRO|007", "Campo [mesapadrao] (005) ==>  (007)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    TConfiguracaoGlobal j;
+    j.MontaTela();
+    Roteiro.Limpar();
+    if (c.local)
+      ExecutaSqlLocal(QString::fromUtf8(c.outra), true);
+    else
+      Sql(QString::fromUtf8(c.outra), Nome());
+    const auto linha = [&] { return c.local ? Local(terminal) : Valor(rede, Nome()); };
+    Digitar(j, QString::fromLatin1(c.controle), QString::fromLatin1(c.digitado));
+    j.GravarConfigClick();
+    EXPECT_EQ(linha(), QString::fromUtf8(c.gravada));
+    if (*c.choque) {
+      EXPECT_TRUE(Roteiro.Mostrou(
+          QStringLiteral("ANA, o registro foi alterado em outra estação enquanto você o editava: ") +
+          QString::fromUtf8(c.choque)))
+          << Roteiro.Textos().toStdString();
+      EXPECT_FALSE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!")));
+      EXPECT_EQ(Eventos(QStringLiteral("Alteração Arquivo"), QString::fromUtf8(c.logado)), 0);
+      j.GravarConfigClick();
+      EXPECT_EQ(linha(), QString::fromUtf8(c.segunda));
+    }
+    EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!"))) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Eventos(QStringLiteral("Alteração Arquivo"), QString::fromUtf8(c.logado)), 1);
+  }
+
+  // The NF-e activities shown on their page and not changed there keep
+  // another station's change, and show it once saved; changed there too,
+  // the clash is told.
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  j.treeChange(QStringLiteral("Nota Fiscal Eletrônica"));
+  const QString atividades = QStringLiteral("select atividadenfeipibaseicms from configgeral");
+  Sql(QStringLiteral("update configgeral set atividadenfeipibaseicms='PESCA'"), Nome());
+  Roteiro.Limpar();
+  Digitar(j, QStringLiteral("DbDecimais"), QStringLiteral("6"));
+  j.GravarConfigClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!")));
+  EXPECT_EQ(Valor(atividades, Nome()), QStringLiteral("PESCA"));
+  ASSERT_EQ(j.ListaAtividades->count(), 1);
+  EXPECT_EQ(j.ListaAtividades->item(0)->text(), QStringLiteral("PESCA"));
+  Sql(QStringLiteral("update configgeral set atividadenfeipibaseicms='AGRICULTURA'"), Nome());
+  Roteiro.Limpar();
+  j.CbAtividadesChange(QStringLiteral("INDUSTRIA"));
+  j.GravarConfigClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(
+      "ANA, o registro foi alterado em outra estação enquanto você o editava: atividadenfeipibaseicms [AGRICULTURA]")))
+      << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!")));
+  EXPECT_EQ(Valor(atividades, Nome()), QStringLiteral("AGRICULTURA"));
+  j.GravarConfigClick();
+  EXPECT_EQ(Valor(atividades, Nome()), QStringLiteral("PESCA\r\nINDUSTRIA"));
 }
 
 TEST_F(ConfiguracaoGeral, PaisECodigoDeServico) {

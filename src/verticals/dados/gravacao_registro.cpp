@@ -69,12 +69,9 @@ void conferirRegistro(EscritaRede& escrita, const QString& tabela, qint64 recno,
   throw ErroBanco(TextoChoque(choques, gravado));
 }
 
-}  // namespace
-
-qint64 GravarRegistro(EscritaRede& escrita, const QString& tabela, const Campos& campos, qint64 recno,
-                      Campos* lidos) {
-  TRotinasMovimento m(escrita, QDate::currentDate(), QString());
-  if (recno == 0) return m.Inserir(tabela, campos);
+// The columns of `campos` an update writes: given `lidos`, those whose
+// value differs from the one read.
+Campos aEscrever(const Campos& campos, const Campos* lidos) {
   Campos escrever;
   for (const auto& campo : campos) {
     if (lidos) {
@@ -85,6 +82,21 @@ qint64 GravarRegistro(EscritaRede& escrita, const QString& tabela, const Campos&
     }
     escrever.push_back(campo);
   }
+  return escrever;
+}
+
+}  // namespace
+
+void ConferirRegistro(EscritaRede& escrita, const QString& tabela, const Campos& campos, qint64 recno, Campos& lidos) {
+  const Campos escrever = aEscrever(campos, &lidos);
+  if (!escrever.empty()) conferirRegistro(escrita, tabela, recno, escrever, lidos);
+}
+
+qint64 GravarRegistro(EscritaRede& escrita, const QString& tabela, const Campos& campos, qint64 recno,
+                      Campos* lidos) {
+  TRotinasMovimento m(escrita, QDate::currentDate(), QString());
+  if (recno == 0) return m.Inserir(tabela, campos);
+  const Campos escrever = aEscrever(campos, lidos);
   if (escrever.empty()) return recno;
   if (lidos) conferirRegistro(escrita, tabela, recno, escrever, *lidos);
   QStringList sets;

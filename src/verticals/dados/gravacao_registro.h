@@ -24,3 +24,9 @@ class EscritaRede;
 qint64 GravarRegistro(EscritaRede& escrita, const QString& tabela,
                       const std::vector<std::pair<QString, QVariant>>& campos, qint64 recno,
                       std::vector<std::pair<QString, QVariant>>* lidos = nullptr);
+
+// The same check alone, inside the write (the row then locked until it
+// ends): for a route that logs the change before its save writes it.
+void ConferirRegistro(EscritaRede& escrita, const QString& tabela,
+                      const std::vector<std::pair<QString, QVariant>>& campos, qint64 recno,
+                      std::vector<std::pair<QString, QVariant>>& lidos);
