@@ -841,7 +841,8 @@ protected:
   // customer and Enter (a shop whose register is not yet set up: no fiscal
   // printer here, so the order is the office's to make). Two lines
   // of the product by the sale's keys up to the price (the second asked
-  // whether the product goes again: "Sim"), typed over: on the first as
+  // whether the product goes again: "Sim", and whether it takes the
+  // first's price: "Não"), typed over: on the first as
   // Enter leaves it selected, on the second after End and Shift+Home;
   // Enter saves each at the price typed.
   void PedidoComPrecoDigitado() {
@@ -862,6 +863,11 @@ protected:
       if (gravadas > 0) {
         ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "código [00001] já lançado, deseja lançar outra vez ?"
         Teclas(QStringLiteral("Alt+S"));
+        // The order's first line is the customer's newest price of the
+        // product (12,50, not its 10,00): "o último preço de Venda para
+        // MERCADO BOA VISTA foi 12,50 deseja usar este ?", "Não".
+        ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+        Teclas(QStringLiteral("Alt+N"));
         ASSERT_TRUE(JanelaAtiva(QStringLiteral("Pedido de Cliente*")));
       }
       Teclas(QStringLiteral("Return"));

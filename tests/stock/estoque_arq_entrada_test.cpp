@@ -301,6 +301,35 @@ TEST_F(LinhaDigitada, PreenchimentoPorCodigoEmTresLeituras) {
   SondaDoBanco() = SondaBanco{};
 }
 
+TEST_F(LinhaDigitada, UltimoPrecoDoDocumentoMaisNovoDoDia) {
+  // The party's documents of one day holding the product: the price offered
+  // is of the one stored last, its first line of the product; an older
+  // day's document stored after them does not count as newer.
+  UltimoPrecoVenda = true;
+  EstoqueNegativo = true;
+  ProdutoCom("A", "saldo=100,precovenda=10");
+  const struct {
+    const char* numero;
+    const char* data;
+    std::vector<double> precos;
+  } documentos[] = {{"VN-1", "curdate()", {8}}, {"PD-1", "curdate()", {9, 6}}, {"VN-0", "curdate()-interval 1 day", {7}}};
+  for (const auto& d : documentos) {
+    Rede(QStringLiteral("insert into venda (empresa,numero,cliente,data) values ('E1','%1','JOAO',%2)")
+             .arg(QLatin1String(d.numero), QLatin1String(d.data)));
+    for (double p : d.precos)
+      Rede(QStringLiteral("insert into vendadet (empresa,numero,codigo,precovenda) values ('E1','%1','A',%2)")
+               .arg(QLatin1String(d.numero))
+               .arg(p));
+  }
+  NovaLinhaDe("Pedido Cliente");
+  Roteiro.Responder("NAO");
+  ASSERT_TRUE(arq->VendaDetCODIGOSetText("A")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, o último preço de Venda para JOAO foi 9,00 deseja usar este ?"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(arq->Item.PrecoVenda, 10);
+  arq->CancelarItem();
+}
+
 TEST_F(LinhaDigitada, UltimoPrecoProdutoRepetidoELinhaGravada) {
   EstoqueNegativo = true;
   UltimoPrecoVenda = true;

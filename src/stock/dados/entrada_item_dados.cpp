@@ -155,7 +155,7 @@ std::optional<double> TEntradaItemDados::UltimoPreco(const QString& cliente, con
       m_conexao,
       QStringLiteral("select vendadet.precovenda from venda inner join vendadet on venda.empresa=vendadet.empresa and "
                      "venda.numero=vendadet.numero where venda.cliente=:c and vendadet.codigo=:k order by venda.data "
-                     "desc limit 0,1"),
+                     "desc,venda.recno desc,vendadet.recno limit 0,1"),
       {{"c", cliente}, {"k", codigo}});
   if (q.IsEmpty()) return std::nullopt;
   return q.FieldByName(QStringLiteral("precovenda")).AsFloat();

@@ -64,7 +64,9 @@ class TEntradaItemDados {
   bool KitExiste(const QString& codigo, const QString& empresa);
   std::optional<double> Dolar(const QDate& data);
   // The price of the product in the newest document of the party holding
-  // it, in one read.
+  // it, in one read: of the documents of one day the one stored last, of
+  // its lines of the product the first (a day holds many documents, and
+  // the date alone left the server to pick among them).
   std::optional<double> UltimoPreco(const QString& cliente, const QString& codigo);
   // A live line of the document with the product.
   bool ItemLancado(const QString& tabela, const QString& empresa, const QString& numero, const QString& codigo);
